@@ -1,0 +1,1 @@
+# Fontes de core/data

@@ -1,0 +1,2 @@
+# Fontes de core/text
+target_sources(core PRIVATE text/regional.cpp)

@@ -1,0 +1,1 @@
+# Testes sobre bancos Firebird reais (embutidos, em pasta temporária)
