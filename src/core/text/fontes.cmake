@@ -1,2 +1,3 @@
 # Fontes de core/text
 target_sources(core PRIVATE text/regional.cpp)
+target_sources(core PRIVATE text/utf8.cpp text/cp1252.cpp)
