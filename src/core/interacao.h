@@ -6,13 +6,15 @@
 
 namespace tceal {
 
-enum class Icone { Informacao, Aviso, Erro, Pergunta };
+// Nenhum: a caixa simples do produto, com o título da aplicação e sem ícone.
+enum class Icone { Nenhum, Informacao, Aviso, Erro, Pergunta };
 
 class Interacao {
 public:
     virtual ~Interacao() = default;
 
-    // Caixa de mensagem com título e ícone.
+    // Caixa de mensagem com título e ícone. Os textos usam "\r" como quebra de linha, como o
+    // produto os escreve; a frente que mostra converte.
     virtual void mensagem(const std::string& titulo, const std::string& texto, Icone icone) = 0;
     // Pergunta Sim/Não; true quando a resposta é Sim.
     virtual bool pergunta(const std::string& titulo, const std::string& texto) = 0;

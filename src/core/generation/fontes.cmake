@@ -1,1 +1,4 @@
 # Fontes de core/generation
+target_sources(core PRIVATE
+  generation/cancelamento.cpp
+  generation/formata_campo.cpp)

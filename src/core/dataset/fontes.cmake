@@ -1,0 +1,2 @@
+# Fontes de core/dataset
+target_sources(core PRIVATE dataset/dataset.cpp)

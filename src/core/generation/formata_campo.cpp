@@ -1,0 +1,74 @@
+#include "generation/formata_campo.h"
+
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+
+#include "erros.h"
+#include "text/cp1252.h"
+#include "text/regional.h"
+#include "text/rotinas_texto.h"
+#include "text/utf8.h"
+
+namespace tceal {
+
+namespace {
+
+std::string formataData(std::string_view valor) {
+    if (valor.empty()) return {};
+    std::string t(valor);
+    for (char& c : t)
+        if (c == '.') c = '/';
+    return regional::textoData(regional::leData(t));
+}
+
+// O valor passa por um ponto fixo de quatro casas (empate para o par), como o tipo
+// monetário do produto, e só então é escrito com duas (ou uma) casas, metade para longe
+// do zero: 2,345 dá 2.35; 1,25 com uma casa dá 1.3.
+std::string formataValor(std::string_view valor, int tamanho) {
+    if (valor.empty()) return "0.00";
+    double v = regional::leReal(valor);
+    // Faixa do ponto fixo de quatro casas.
+    if (!(std::fabs(v) < 922337203685477.0))
+        throw ErroConversao("'" + std::string(valor) + "' is out of range for an amount");
+    auto decimilesimos = static_cast<std::int64_t>(std::nearbyint(v * 10000.0));
+    const int casas = tamanho == 1 ? 1 : 2;
+    const std::int64_t divisor = casas == 1 ? 1000 : 100;
+    bool negativo = decimilesimos < 0;
+    std::uint64_t m = negativo ? 0 - std::uint64_t(decimilesimos) : std::uint64_t(decimilesimos);
+    std::uint64_t q = m / std::uint64_t(divisor);
+    if (m % std::uint64_t(divisor) * 2 >= std::uint64_t(divisor)) ++q;
+    std::uint64_t escala = casas == 1 ? 10 : 100;
+    std::string fracao = std::to_string(q % escala);
+    if (fracao.size() < std::size_t(casas)) fracao.insert(0, std::size_t(casas) - fracao.size(), '0');
+    // Zero depois do arredondamento sai sem sinal.
+    std::string sinal = negativo && q != 0 ? "-" : "";
+    return sinal + std::to_string(q / escala) + "." + fracao;
+}
+
+std::string formataTexto(std::string_view valor, int tamanho) {
+    std::string cortado = utf8::primeiros(valor, tamanho);
+    std::string ansi = cp1252::paraUtf8(cp1252::deUtf8(cortado));
+    return RemoveQuebras(RemoveAcentos(ansi));
+}
+
+std::string formataCodigo(std::string_view valor, int tamanho) {
+    std::string digitos = SoNumeros(valor);
+    std::string r = digitos.empty() ? "0" : ZerosEsquerda(TiraZerosEsquerda(digitos), tamanho);
+    return r.substr(0, tamanho > 0 ? std::size_t(tamanho) : 0);
+}
+
+}  // namespace
+
+std::string FormataCampo(std::string_view tipo, std::string_view valor, int tamanho) {
+    char t = tipo.size() == 1 ? char(tipo[0] & ~0x20) : '\0';
+    switch (t) {
+    case 'D': return formataData(valor);
+    case 'V': return formataValor(valor, tamanho);
+    case 'S': return formataTexto(valor, tamanho);
+    case 'I': return formataCodigo(valor, tamanho);
+    default: throw std::invalid_argument("FormataCampo: tipo desconhecido \"" + std::string(tipo) + "\"");
+    }
+}
+
+}  // namespace tceal

@@ -1,0 +1,26 @@
+#pragma once
+// Rotinas de texto usadas pelos geradores da remessa. Textos em UTF-8; "caractere" é um
+// ponto de código.
+#include <string>
+#include <string_view>
+
+namespace tceal {
+
+// Troca letras acentuadas e caracteres especiais um por um (o texto mantém o tamanho).
+std::string RemoveAcentos(std::string_view texto);
+// Arredonda com 18 dígitos significativos e "casas" decimais, metade para longe do zero.
+double Arredonda(int casas, double valor);
+// Só os dígitos decimais, na ordem.
+std::string SoNumeros(std::string_view texto);
+// A partir do primeiro "-" ou dígito de 1 a 9, no máximo 20 caracteres; vazio se não houver.
+std::string TiraZerosEsquerda(std::string_view texto);
+// Zeros à esquerda até o tamanho; texto mais longo volta como está.
+std::string ZerosEsquerda(std::string_view texto, int tamanho);
+// Os primeiros "tamanho" caracteres, completados com zeros à direita.
+std::string ZerosDireita(int tamanho, std::string_view texto);
+// Sem retornos de carro e quebras de linha.
+std::string RemoveQuebras(std::string_view texto);
+// Versão do executável: maior.menor.revisão.compilação.
+std::string VersaoExe();
+
+}  // namespace tceal
