@@ -1,0 +1,232 @@
+#include "config/ini.h"
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <system_error>
+#include <vector>
+
+#include <unistd.h>
+
+#include "erros.h"
+
+namespace tceal {
+
+namespace {
+
+// --- Codificação: o produto grava seus INI em Windows-1252 ---
+
+// Caracteres de 0x80 a 0x9F do Windows-1252 (os indefinidos ficam como o próprio byte).
+constexpr char32_t kFaixa80[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// Próximo caractere UTF-8 a partir de i; -1 quando a sequência é inválida.
+long proximoUtf8(std::string_view t, std::size_t& i) {
+    auto b = std::uint8_t(t[i++]);
+    if (b < 0x80) return b;
+    int resto = b >= 0xF0 && b < 0xF5 ? 3 : b >= 0xE0 ? 2 : b >= 0xC2 && b < 0xE0 ? 1 : -1;
+    if (resto < 0 || i + std::size_t(resto) > t.size()) return -1;
+    long c = b & (0x3F >> resto);
+    for (int k = 0; k < resto; ++k) {
+        auto seg = std::uint8_t(t[i++]);
+        if ((seg & 0xC0) != 0x80) return -1;
+        c = (c << 6) | (seg & 0x3F);
+    }
+    bool curto = (resto == 2 && c < 0x800) || (resto == 3 && c < 0x10000);
+    return curto || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000) ? -1 : c;
+}
+
+bool utf8Valido(std::string_view t) {
+    for (std::size_t i = 0; i < t.size();)
+        if (proximoUtf8(t, i) < 0) return false;
+    return true;
+}
+
+void acrescentaUtf8(std::string& s, char32_t c) {
+    if (c < 0x80) {
+        s += char(c);
+    } else if (c < 0x800) {
+        s += char(0xC0 | (c >> 6));
+        s += char(0x80 | (c & 0x3F));
+    } else {
+        s += char(0xE0 | (c >> 12));
+        s += char(0x80 | ((c >> 6) & 0x3F));
+        s += char(0x80 | (c & 0x3F));
+    }
+}
+
+std::string deWindows1252(std::string_view t) {
+    std::string s;
+    for (char ch : t) {
+        auto b = std::uint8_t(ch);
+        acrescentaUtf8(s, b >= 0x80 && b < 0xA0 ? kFaixa80[b - 0x80] : char32_t(b));
+    }
+    return s;
+}
+
+// Caractere que o Windows-1252 não tem vira "?".
+std::string paraWindows1252(std::string_view t) {
+    std::string s;
+    for (std::size_t i = 0; i < t.size();) {
+        long c = proximoUtf8(t, i);
+        char byte = '?';
+        if (c >= 0 && (c < 0x80 || (c >= 0xA0 && c <= 0xFF))) byte = char(c);
+        for (int k = 0; k < 32 && c >= 0x80; ++k)
+            if (kFaixa80[k] == char32_t(c)) byte = char(0x80 + k);
+        s += byte;
+    }
+    return s;
+}
+
+// --- Linhas ---
+
+bool ehBranco(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view apara(std::string_view t) {
+    while (!t.empty() && ehBranco(t.front())) t.remove_prefix(1);
+    while (!t.empty() && ehBranco(t.back())) t.remove_suffix(1);
+    return t;
+}
+
+std::string minusculas(std::string_view t) {
+    std::string s(t);
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return s;
+}
+
+bool mesmoNome(std::string_view a, std::string_view b) { return minusculas(a) == minusculas(b); }
+
+// "[nome]" devolve true e o nome aparado.
+bool ehSecao(std::string_view linha, std::string& nome) {
+    linha = apara(linha);
+    if (linha.empty() || linha.front() != '[') return false;
+    linha.remove_prefix(1);
+    nome = std::string(apara(linha.substr(0, linha.find(']'))));
+    return true;
+}
+
+// "chave=valor" devolve true, a chave aparada e a posição do "=".
+bool ehChave(std::string_view linha, std::string& chave, std::size_t& igual) {
+    igual = linha.find('=');
+    if (igual == std::string_view::npos) return false;
+    chave = std::string(apara(linha.substr(0, igual)));
+    return true;
+}
+
+std::string leConteudo(const std::filesystem::path& arquivo, bool& existe) {
+    std::ifstream f(arquivo, std::ios::binary);
+    existe = bool(f);
+    std::string t{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    if (t.starts_with("\xEF\xBB\xBF")) t.erase(0, 3);
+    return t;
+}
+
+std::string indice(std::string_view secao, std::string_view chave) {
+    return minusculas(secao) + '\n' + minusculas(chave);
+}
+
+}  // namespace
+
+ArquivoIni::ArquivoIni(const std::filesystem::path& arquivo) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(arquivo, ec)) return;
+    std::string texto = leConteudo(arquivo, existe_);
+    if (!utf8Valido(texto)) texto = deWindows1252(texto);
+
+    std::string secao, nome;
+    std::size_t inicio = 0;
+    while (inicio < texto.size()) {
+        std::size_t fim = texto.find_first_of("\r\n", inicio);
+        if (fim == std::string::npos) fim = texto.size();
+        std::string_view linha = std::string_view(texto).substr(inicio, fim - inicio);
+        std::size_t igual = 0;
+        if (ehSecao(linha, nome))
+            secao = nome;
+        else if (ehChave(linha, nome, igual))
+            valores_.emplace(indice(secao, nome), linha.substr(igual + 1));  // a primeira vale
+        inicio = fim + 1;
+    }
+}
+
+std::string ArquivoIni::le(std::string_view secao, std::string_view chave,
+                           std::string_view padrao) const {
+    auto it = valores_.find(indice(secao, chave));
+    return it == valores_.end() ? std::string(padrao) : it->second;
+}
+
+namespace {
+
+struct LinhasIni {
+    std::vector<std::string> linhas;
+    std::string fimDeLinha = "\r\n";
+    bool windows1252 = false;
+};
+
+LinhasIni separaLinhas(const std::filesystem::path& arquivo) {
+    LinhasIni r;
+    bool existe = false;
+    std::string texto = leConteudo(arquivo, existe);
+    if (!existe) return r;
+    r.windows1252 = !utf8Valido(texto);
+    if (texto.find("\r\n") == std::string::npos && texto.find('\n') != std::string::npos)
+        r.fimDeLinha = "\n";
+    std::istringstream in(texto);
+    for (std::string linha; std::getline(in, linha);) {
+        if (linha.ends_with('\r')) linha.pop_back();
+        r.linhas.push_back(linha);
+    }
+    return r;
+}
+
+// Troca o valor da chave na seção ou a acrescenta (ao fim da seção, ou numa seção nova).
+void defineChave(std::vector<std::string>& linhas, std::string_view secao, std::string_view chave,
+                 const std::string& valor) {
+    std::string nome;
+    std::size_t igual = 0, i = 0;
+    while (i < linhas.size() && !(ehSecao(linhas[i], nome) && mesmoNome(nome, secao))) ++i;
+    if (i == linhas.size()) {
+        if (!linhas.empty() && !apara(linhas.back()).empty()) linhas.emplace_back();
+        linhas.push_back("[" + std::string(secao) + "]");
+        linhas.push_back(std::string(chave) + "=" + valor);
+        return;
+    }
+    std::size_t ultima = i;  // última linha não branca da seção
+    for (++i; i < linhas.size() && !ehSecao(linhas[i], nome); ++i) {
+        if (ehChave(linhas[i], nome, igual) && mesmoNome(nome, chave)) {
+            linhas[i] = linhas[i].substr(0, igual + 1) + valor;
+            return;
+        }
+        if (!apara(linhas[i]).empty()) ultima = i;
+    }
+    linhas.insert(linhas.begin() + std::ptrdiff_t(ultima + 1), std::string(chave) + "=" + valor);
+}
+
+}  // namespace
+
+void grava(const std::filesystem::path& arquivo, std::string_view secao, std::string_view chave,
+           std::string_view valor) {
+    LinhasIni ini = separaLinhas(arquivo);
+    defineChave(ini.linhas, secao, chave,
+                ini.windows1252 ? paraWindows1252(valor) : std::string(valor));
+
+    auto temporario = arquivo;
+    temporario += ".tmp" + std::to_string(::getpid());
+    {
+        std::ofstream f(temporario, std::ios::binary | std::ios::trunc);
+        for (const auto& linha : ini.linhas) f << linha << ini.fimDeLinha;
+        f.close();
+        std::error_code ec;
+        if (f) std::filesystem::rename(temporario, arquivo, ec);
+        if (f && !ec) return;
+    }
+    std::error_code ec;
+    std::filesystem::remove(temporario, ec);
+    throw Erro("Unable to write to " + arquivo.string());
+}
+
+}  // namespace tceal

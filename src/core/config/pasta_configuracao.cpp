@@ -1,0 +1,136 @@
+#include "config/pasta_configuracao.h"
+
+#include <cstdlib>
+#include <system_error>
+
+#include "config/caminho_base.h"
+
+namespace tceal {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path& pastaDefinida() {
+    static fs::path pasta;
+    return pasta;
+}
+
+struct Tratador {
+    std::function<void()> instalador;
+    bool instalado = false;
+};
+
+Tratador& tratador() {
+    static Tratador t;
+    return t;
+}
+
+void instalaTratador() {
+    Tratador& t = tratador();
+    if (t.instalado || !t.instalador) return;
+    t.instalado = true;
+    t.instalador();
+}
+
+bool ehBranco(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view apara(std::string_view t) {
+    while (!t.empty() && ehBranco(t.front())) t.remove_prefix(1);
+    while (!t.empty() && ehBranco(t.back())) t.remove_suffix(1);
+    return t;
+}
+
+bool mesmoNome(std::string a, std::string b) {
+    auto minusculas = [](std::string& s) {
+        for (char& c : s)
+            if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    };
+    minusculas(a);
+    minusculas(b);
+    return a == b;
+}
+
+std::string comSeparador(const fs::path& pasta) {
+    std::string t = pasta.string();
+    return t.ends_with('/') ? t : t + '/';
+}
+
+// APPDATA + s + "Tesselan" + s + "KOVA_8" + s; vazio quando APPDATA está em branco.
+std::string pastaDoUsuario() {
+    const char* appdata = std::getenv("APPDATA");
+    if (!appdata || apara(appdata).empty()) return {};
+    std::string s = std::string_view(appdata).find('/') != std::string_view::npos ? "/" : "\\";
+    return appdata + s + "Tesselan" + s + "KOVA_8" + s;
+}
+
+bool modoTerminal(const fs::path& arquivoPrograma) {
+    return apara(ArquivoIni(arquivoPrograma).le("KOVA", "TERMINAL_SERVICES", "N")) == "S";
+}
+
+bool existeArquivo(const fs::path& arquivo) {
+    std::error_code ec;
+    return fs::is_regular_file(arquivo, ec);
+}
+
+// Cria a pasta do usuário e copia para ela o arquivo do programa, sem sobrescrever.
+bool copiaParaUsuario(const fs::path& arquivoPrograma, const fs::path& pastaUsuario) {
+    std::error_code ec;
+    fs::create_directories(pastaUsuario, ec);
+    if (ec) return false;
+    fs::copy_file(arquivoPrograma, pastaUsuario / arquivoPrograma.filename(),
+                  fs::copy_options::skip_existing, ec);
+    return !ec;
+}
+
+}  // namespace
+
+fs::path PastaPrograma() {
+    if (!pastaDefinida().empty()) return pastaDefinida();
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::current_path() : exe.parent_path();
+}
+
+void DefinePastaPrograma(const fs::path& pasta) {
+    std::error_code ec;
+    pastaDefinida() = pasta.empty() ? pasta : fs::absolute(pasta, ec);
+    if (ec) pastaDefinida() = pasta;
+}
+
+void DefineInstaladorTratador(std::function<void()> instalador) {
+    tratador() = Tratador{std::move(instalador), false};
+}
+
+fs::path ArquivoSemCaixa(const fs::path& pasta, std::string_view nome) {
+    std::error_code ec;
+    if (fs::exists(pasta / nome, ec)) return pasta / nome;
+    for (fs::directory_iterator it(pasta, ec), fim; !ec && it != fim; it.increment(ec))
+        if (mesmoNome(it->path().filename().string(), std::string(nome))) return it->path();
+    return pasta / nome;
+}
+
+std::string PastaConfiguracao(std::string_view arquivo) {
+    instalaTratador();
+    fs::path programa = PastaPrograma();
+    std::string resultado = comSeparador(programa);
+    std::string usuario = pastaDoUsuario();
+    fs::path arquivoPrograma = ArquivoSemCaixa(programa, arquivo);
+    if (usuario.empty() || !modoTerminal(arquivoPrograma)) return resultado;
+
+    fs::path pastaUsuario = CaminhoNativo(usuario);
+    if (!existeArquivo(ArquivoSemCaixa(pastaUsuario, arquivo)) &&
+        !copiaParaUsuario(arquivoPrograma, pastaUsuario))
+        return resultado;
+    return existeArquivo(ArquivoSemCaixa(pastaUsuario, arquivo)) ? usuario : resultado;
+}
+
+ArquivoIni AbreKova() {
+    return ArquivoIni(ArquivoSemCaixa(CaminhoNativo(PastaConfiguracao("KOVA.INI")), "KOVA.INI"));
+}
+
+std::string LeKova(std::string_view chave, std::string_view padrao) {
+    return AbreKova().le("KOVA", chave, padrao);
+}
+
+}  // namespace tceal
