@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "erros.h"
+#include "text/cp1252.h"
 
 namespace tceal {
 
@@ -17,69 +18,27 @@ namespace {
 
 // --- Codificação: o produto grava seus INI em Windows-1252 ---
 
-// Caracteres de 0x80 a 0x9F do Windows-1252 (os indefinidos ficam como o próprio byte).
-constexpr char32_t kFaixa80[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-// Próximo caractere UTF-8 a partir de i; -1 quando a sequência é inválida.
-long proximoUtf8(std::string_view t, std::size_t& i) {
-    auto b = std::uint8_t(t[i++]);
-    if (b < 0x80) return b;
-    int resto = b >= 0xF0 && b < 0xF5 ? 3 : b >= 0xE0 ? 2 : b >= 0xC2 && b < 0xE0 ? 1 : -1;
-    if (resto < 0 || i + std::size_t(resto) > t.size()) return -1;
-    long c = b & (0x3F >> resto);
-    for (int k = 0; k < resto; ++k) {
-        auto seg = std::uint8_t(t[i++]);
-        if ((seg & 0xC0) != 0x80) return -1;
-        c = (c << 6) | (seg & 0x3F);
-    }
-    bool curto = (resto == 2 && c < 0x800) || (resto == 3 && c < 0x10000);
-    return curto || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000) ? -1 : c;
-}
-
+// UTF-8 bem formado (sem sequências longas demais nem metades de pares substitutos)?
 bool utf8Valido(std::string_view t) {
-    for (std::size_t i = 0; i < t.size();)
-        if (proximoUtf8(t, i) < 0) return false;
-    return true;
-}
-
-void acrescentaUtf8(std::string& s, char32_t c) {
-    if (c < 0x80) {
-        s += char(c);
-    } else if (c < 0x800) {
-        s += char(0xC0 | (c >> 6));
-        s += char(0x80 | (c & 0x3F));
-    } else {
-        s += char(0xE0 | (c >> 12));
-        s += char(0x80 | ((c >> 6) & 0x3F));
-        s += char(0x80 | (c & 0x3F));
-    }
-}
-
-std::string deWindows1252(std::string_view t) {
-    std::string s;
-    for (char ch : t) {
-        auto b = std::uint8_t(ch);
-        acrescentaUtf8(s, b >= 0x80 && b < 0xA0 ? kFaixa80[b - 0x80] : char32_t(b));
-    }
-    return s;
-}
-
-// Caractere que o Windows-1252 não tem vira "?".
-std::string paraWindows1252(std::string_view t) {
-    std::string s;
     for (std::size_t i = 0; i < t.size();) {
-        long c = proximoUtf8(t, i);
-        char byte = '?';
-        if (c >= 0 && (c < 0x80 || (c >= 0xA0 && c <= 0xFF))) byte = char(c);
-        for (int k = 0; k < 32 && c >= 0x80; ++k)
-            if (kFaixa80[k] == char32_t(c)) byte = char(0x80 + k);
-        s += byte;
+        auto b = std::uint8_t(t[i++]);
+        if (b < 0x80) continue;
+        int resto = b >= 0xC2 && b < 0xE0   ? 1
+                    : b >= 0xE0 && b < 0xF0 ? 2
+                    : b >= 0xF0 && b < 0xF5 ? 3
+                                            : -1;
+        if (resto < 0 || i + std::size_t(resto) > t.size()) return false;
+        char32_t c = b & (0x3F >> resto);
+        for (int k = 0; k < resto; ++k) {
+            auto seg = std::uint8_t(t[i++]);
+            if ((seg & 0xC0) != 0x80) return false;
+            c = (c << 6) | (seg & 0x3F);
+        }
+        if ((resto == 2 && (c < 0x800 || (c >= 0xD800 && c < 0xE000))) ||
+            (resto == 3 && (c < 0x10000 || c > 0x10FFFF)))
+            return false;
     }
-    return s;
+    return true;
 }
 
 // --- Linhas ---
@@ -136,7 +95,7 @@ ArquivoIni::ArquivoIni(const std::filesystem::path& arquivo) {
     std::error_code ec;
     if (std::filesystem::is_directory(arquivo, ec)) return;
     std::string texto = leConteudo(arquivo, existe_);
-    if (!utf8Valido(texto)) texto = deWindows1252(texto);
+    if (!utf8Valido(texto)) texto = cp1252::paraUtf8(texto);
 
     std::string secao, nome;
     std::size_t inicio = 0;
@@ -212,7 +171,7 @@ void grava(const std::filesystem::path& arquivo, std::string_view secao, std::st
            std::string_view valor) {
     LinhasIni ini = separaLinhas(arquivo);
     defineChave(ini.linhas, secao, chave,
-                ini.windows1252 ? paraWindows1252(valor) : std::string(valor));
+                ini.windows1252 ? cp1252::deUtf8(valor) : std::string(valor));
 
     auto temporario = arquivo;
     temporario += ".tmp" + std::to_string(::getpid());
