@@ -51,13 +51,13 @@ INSTANTIATE_TEST_SUITE_P(Valor, FormataCampoCasos, testing::Values(
 INSTANTIATE_TEST_SUITE_P(Texto, FormataCampoCasos, testing::Values(
     Caso{"S", "", 10, ""},
     Caso{"S", "Secretaria de Educação", 100, "Secretaria de Educacao"},
-    Caso{"S", "Ação\r\nSocial", 10, "AcaoSocia"},   // corta em 10, depois tira a quebra
+    Caso{"S", "Ação\r\nSocial", 10, "AcaoSoci"},    // corta em 10, depois tira a quebra
     Caso{"S", "Obras & Serviços", 50, "Obras E Servicos"},
     Caso{"S", "<tag>", 10, " tag "},
     Caso{"S", "Rua A, 10", 20, "Rua A  10"},
     Caso{"S", "ABCDEF", 0, ""},
     Caso{"S", "ABCDEF", -1, ""},
-    Caso{"S", "中文ñ€–", 10, "??ñ€–"},           // fora da página vira "?"; 80-9F ficam
+    Caso{"S", "中文ñ€–", 10, "  ñ€–"},           // fora da página vira "?", e "?" vira branco
     Caso{"s", "çãé", 2, "ca"}));
 
 INSTANTIATE_TEST_SUITE_P(Codigo, FormataCampoCasos, testing::Values(
