@@ -3,3 +3,4 @@ tceal_teste(teste_config unit/config/teste_ini.cpp unit/config/teste_pasta_confi
 tceal_teste(teste_texto unit/texto/teste_texto.cpp)
 tceal_teste(teste_formata_campo unit/geracao/teste_formata_campo.cpp)
 tceal_teste(teste_dataset unit/dataset/teste_dataset.cpp)
+tceal_teste(teste_grava_xml unit/geracao/teste_grava_xml.cpp)

@@ -1,0 +1,213 @@
+// Gravação dos arquivos da remessa: forma byte a byte, nome do elemento, cancelamento e erros.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "generation/cancelamento.h"
+#include "generation/formata_campo.h"
+#include "generation/grava_xml.h"
+#include "interacao_gravada.h"
+#include "pasta_temporaria.h"
+
+namespace tceal {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string conteudo(const fs::path& arquivo) {
+    std::ifstream in(arquivo, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> arquivosDa(const fs::path& pasta) {
+    std::vector<std::string> nomes;
+    for (auto& e : fs::directory_iterator(pasta)) nomes.push_back(e.path().filename().string());
+    std::sort(nomes.begin(), nomes.end());
+    return nomes;
+}
+
+std::string executa(const std::string& comando) {
+    std::string saida;
+    FILE* p = popen(comando.c_str(), "r");
+    std::array<char, 4096> buf;
+    while (std::fgets(buf.data(), int(buf.size()), p)) saida += buf.data();
+    EXPECT_EQ(pclose(p), 0) << comando;
+    return saida;
+}
+
+// Leiaute pequeno como os dos órgãos: textos de tamanho declarado e inteiros.
+Dataset orgaos() {
+    Dataset ds("Orgao");
+    ds.adicionaTexto("CodUndGestora", 14);
+    ds.adicionaTexto("CodigoUA", 4);
+    ds.adicionaInteiro("Bimestre");
+    ds.adicionaInteiro("Exercicio");
+    ds.adicionaTexto("CodOrgao", 2);
+    ds.adicionaTexto("Nome", 100);
+    ds.append();
+    ds.define("CodUndGestora", FormataCampo("I", "12.345.678/0001-95", 14));
+    ds.define("CodigoUA", FormataCampo("S", "7000", 4));
+    ds.defineInteiro("Bimestre", 2);
+    ds.defineInteiro("Exercicio", 2017);
+    ds.define("CodOrgao", FormataCampo("I", "1", 2));
+    ds.define("Nome", "Secretaria Municipal de Educação");  // sem FormataCampo: vai como está
+    ds.append();
+    ds.define("CodUndGestora", FormataCampo("I", "12345678000195", 14));
+    ds.define("CodigoUA", "7000");
+    ds.defineInteiro("Bimestre", 2);
+    ds.defineInteiro("Exercicio", 2017);
+    ds.define("CodOrgao", "02");
+    ds.define("Nome", FormataCampo("S", "Câmara – Anexo “A” € & <B>", 100));
+    ds.append();
+    ds.define("CodOrgao", "03");  // demais campos nulos: elementos vazios
+    ds.post();
+    return ds;
+}
+
+class GravaXMLTeste : public testing::Test {
+protected:
+    void SetUp() override { CancelaGeracao = false; }
+    void TearDown() override { CancelaGeracao = false; }
+    teste::PastaTemporaria pasta;
+    teste::InteracaoGravada ui;
+};
+
+TEST_F(GravaXMLTeste, ArquivoIgualAoGuardadoByteAByte) {
+    std::string nome = "Orgao.xml";
+    ASSERT_TRUE(GravaXML(pasta.texto(), nome, orgaos(), ui));
+    EXPECT_EQ(nome, "Orgao");
+    EXPECT_EQ(conteudo(pasta.caminho() / "Orgao.xml"), conteudo(fs::path(TCEAL_TESTES_DIR) / "golden/Orgao.xml"));
+    EXPECT_EQ(arquivosDa(pasta.caminho()), std::vector<std::string>{"Orgao.xml"});
+    EXPECT_TRUE(ui.mensagens.empty());
+}
+
+TEST_F(GravaXMLTeste, LidoPorUmParserXmlComoIso88591) {
+    std::string nome = "Orgao.xml";
+    ASSERT_TRUE(GravaXML(pasta.texto(), nome, orgaos(), ui));
+    std::string arquivo = (pasta.caminho() / "Orgao.xml").string();
+    auto xpath = [&](const std::string& expr) {
+        return executa("xmllint --noout '" + arquivo + "' && xmllint --xpath '" + expr + "' '" + arquivo + "'");
+    };
+    EXPECT_EQ(xpath("count(/Sicap/Orgao)"), "3");
+    EXPECT_EQ(xpath("string(/Sicap/Orgao[1]/Nome)"), "Secretaria Municipal de Educação");
+    EXPECT_EQ(xpath("string(/Sicap/Orgao[1]/CodUndGestora)"), "12345678000195");
+    EXPECT_EQ(xpath("string(/Sicap/Orgao[2]/Nome)"), "Camara \u0096 Anexo \u0093A\u0094 \u0080 E  B ");
+    EXPECT_EQ(xpath("string(/Sicap/Orgao[3]/Exercicio)"), "");
+}
+
+TEST_F(GravaXMLTeste, ConjuntoVazioDaTresLinhas) {
+    Dataset ds("Vazio");
+    ds.adicionaTexto("Campo");
+    std::string nome = "Vazio.xml";
+    ASSERT_TRUE(GravaXML(pasta.texto(), nome, ds, ui));
+    EXPECT_EQ(conteudo(pasta.caminho() / "Vazio.xml"),
+              "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<Sicap>\r\n</Sicap>\r\n");
+}
+
+TEST_F(GravaXMLTeste, ElementoDoRegistroVemDoNomeDoArquivo) {
+    struct Caso { const char* arquivo; const char* nomeDepois; };
+    for (auto c : {Caso{"Liquidacao.XML", "Liquidacao"}, Caso{"Orgao.Xml", "Orgao.Xml"},
+                   Caso{"a.xmlb.XML", "ab"}, Caso{"SemExtensao", "SemExtensao"}}) {
+        Dataset ds("OutroNome");
+        ds.adicionaTexto("X");
+        ds.append();
+        ds.define("X", "1");
+        ds.post();
+        std::string nome = c.arquivo;
+        ASSERT_TRUE(GravaXML(pasta.texto(), nome, ds, ui)) << c.arquivo;
+        EXPECT_EQ(nome, c.nomeDepois);
+        std::string esperado = std::string("<Sicap>\r\n<") + c.nomeDepois + ">\r\n<X>1</X>\r\n</" + c.nomeDepois + ">\r\n";
+        EXPECT_NE(conteudo(pasta.caminho() / c.arquivo).find(esperado), std::string::npos) << c.arquivo;
+    }
+}
+
+TEST_F(GravaXMLTeste, CampoDeDataSaiComoAnoMesDia) {
+    Dataset ds("Datas");
+    ds.adicionaCampo("Dia", TipoCampo::Data);
+    ds.adicionaCampo("Momento", TipoCampo::DataHora);
+    ds.append();
+    ds.define("Dia", "31/12/2017");
+    ds.define("Momento", "01/03/2017 10:20:30");
+    ds.append();
+    ds.post();
+    std::string nome = "Datas.xml";
+    ASSERT_TRUE(GravaXML(pasta.texto(), nome, ds, ui));
+    std::string texto = conteudo(pasta.caminho() / "Datas.xml");
+    EXPECT_NE(texto.find("<Dia>2017-12-31</Dia>\r\n<Momento>2017-03-01</Momento>"), std::string::npos);
+    EXPECT_NE(texto.find("<Dia></Dia>\r\n<Momento></Momento>"), std::string::npos);
+}
+
+TEST_F(GravaXMLTeste, PastaInexistenteAvisaENaoDeixaArquivo) {
+    std::string nome = "Orgao.xml";
+    std::string inexistente = pasta.texto() + "nao/existe/";
+    EXPECT_FALSE(GravaXML(inexistente, nome, orgaos(), ui));
+    EXPECT_EQ(nome, "Orgao");
+    ASSERT_EQ(ui.mensagens.size(), 1u);
+    const auto& m = ui.mensagens[0];
+    EXPECT_EQ(m.titulo, "TCE-AL");
+    EXPECT_EQ(m.icone, Icone::Nenhum);
+    EXPECT_EQ(m.texto.rfind("Ocorreu um erro ao gerar o arquivo XML para Orgao!\rErro: ", 0), 0u) << m.texto;
+    EXPECT_NE(m.texto.find("nao/existe"), std::string::npos) << m.texto;
+    EXPECT_TRUE(m.texto.ends_with("\rArquivo será ignorado!")) << m.texto;
+    EXPECT_TRUE(arquivosDa(pasta.caminho()).empty());
+}
+
+TEST_F(GravaXMLTeste, CanceladoAntesNaoGravaNada) {
+    CancelaGeracao = true;
+    std::string nome = "Orgao.xml";
+    EXPECT_FALSE(GravaXML(pasta.texto(), nome, orgaos(), ui));
+    EXPECT_TRUE(arquivosDa(pasta.caminho()).empty());
+    EXPECT_TRUE(ui.mensagens.empty());
+}
+
+TEST_F(GravaXMLTeste, CanceladoDuranteAGravacaoNaoDeixaArquivoComONome) {
+    Dataset grande("Grande");
+    for (int f = 0; f < 10; ++f) grande.adicionaTexto("Campo" + std::to_string(f), 40);
+    for (int r = 0; r < 300000; ++r) {
+        grande.append();
+        for (int f = 0; f < 10; ++f) grande.define(f, "valor de teste número " + std::to_string(r));
+    }
+    grande.post();
+
+    // Liga o cancelamento assim que o arquivo temporário aparece, isto é, durante a escrita.
+    std::atomic<bool> viuTemporario{false};
+    std::thread botaoCancelar([&] {
+        auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < limite && !viuTemporario) {
+            for (auto& e : fs::directory_iterator(pasta.caminho()))
+                if (e.path().filename().string().ends_with(".tmp")) viuTemporario = true;
+            if (viuTemporario) CancelaGeracao = true;
+        }
+    });
+    std::string nome = "Grande.xml";
+    bool gravou = GravaXML(pasta.texto(), nome, grande, ui);
+    viuTemporario = true;
+    botaoCancelar.join();
+
+    EXPECT_FALSE(gravou);
+    EXPECT_TRUE(arquivosDa(pasta.caminho()).empty());
+    EXPECT_TRUE(ui.mensagens.empty());
+
+    // A próxima gravação, sem cancelamento, é normal.
+    CancelaGeracao = false;
+    nome = "Orgao.xml";
+    EXPECT_TRUE(GravaXML(pasta.texto(), nome, orgaos(), ui));
+}
+
+TEST_F(GravaXMLTeste, SubstituiArquivoAnteriorDoMesmoNome) {
+    std::ofstream(pasta.caminho() / "Orgao.xml") << "antigo";
+    std::string nome = "Orgao.xml";
+    ASSERT_TRUE(GravaXML(pasta.texto(), nome, orgaos(), ui));
+    EXPECT_EQ(conteudo(pasta.caminho() / "Orgao.xml").rfind("<?xml", 0), 0u);
+    EXPECT_EQ(arquivosDa(pasta.caminho()), std::vector<std::string>{"Orgao.xml"});
+}
+
+}  // namespace
+}  // namespace tceal
