@@ -39,6 +39,7 @@ std::string executa(const std::string& comando) {
     std::array<char, 4096> buf;
     while (std::fgets(buf.data(), int(buf.size()), p)) saida += buf.data();
     EXPECT_EQ(pclose(p), 0) << comando;
+    if (!saida.empty() && saida.back() == '\n') saida.pop_back();
     return saida;
 }
 
