@@ -1,1 +1,2 @@
 # Testes sobre bancos Firebird reais (embutidos, em pasta temporária)
+tceal_teste(teste_camada_firebird integration/dados/teste_camada_firebird.cpp)

@@ -1,1 +1,12 @@
 # Fontes de core/data
+target_sources(core PRIVATE
+  data/erro_banco.cpp
+  data/biblioteca_cliente.cpp
+  data/status_firebird.cpp
+  data/conexao_firebird.cpp
+  data/transacao.cpp
+  data/parametros_sql.cpp
+  data/mensagem_entrada.cpp
+  data/colunas_resultado.cpp
+  data/blob.cpp
+  data/consulta.cpp)

@@ -1,0 +1,98 @@
+#pragma once
+// Comando SQL preparado pelo texto, com parâmetros nomeados (":ANO") e leitura das linhas
+// uma a uma por um cursor (o resultado nunca fica inteiro na memória). Os valores são lidos
+// pelo nome da coluna (sem diferença de caixa) ou pela posição: como texto no perfil
+// regional, inteiro, real, data, ou o teste de nulo.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "text/regional.h"
+
+namespace Firebird {
+class IStatement;
+class IResultSet;
+class IMessageMetadata;
+class ITransaction;
+}  // namespace Firebird
+
+namespace tceal {
+
+class ConexaoFirebird;
+class Transacao;
+class StatusFirebird;
+class MensagemEntrada;
+struct Coluna;
+struct ValorParametro;
+
+class Consulta {
+public:
+    // Lê numa transação só de leitura, própria, que termina em fecha(). Abre a conexão se
+    // ainda fechada (o que roda a receita de antes de conectar).
+    Consulta(ConexaoFirebird& conexao, std::string_view sql);
+    // Dentro da transação do chamador (para escrever, ou ler o que ela escreveu).
+    Consulta(Transacao& transacao, std::string_view sql);
+    ~Consulta();
+    Consulta(const Consulta&) = delete;
+    Consulta& operator=(const Consulta&) = delete;
+
+    // Parâmetros pelo nome (sem os dois-pontos, sem diferença de caixa). Um nome que não
+    // está no texto lança ErroDados.
+    void parametroInteiro(std::string_view nome, std::int64_t valor);
+    void parametroTexto(std::string_view nome, std::string_view valor);
+    void parametroReal(std::string_view nome, double valor);
+    void parametroData(std::string_view nome, const regional::Data& valor);
+    void parametroNulo(std::string_view nome);
+
+    // Executa e abre o cursor; proximo() passa à linha seguinte e dá false no fim.
+    void abre();
+    bool proximo();
+    void fecha();
+    bool aberta() const { return cursor_ != nullptr; }
+    // Executa um comando sem cursor (INSERT, UPDATE, DELETE, EXECUTE PROCEDURE).
+    void executa();
+
+    int quantidadeColunas() const;
+    const std::string& nomeColuna(int indice) const;
+    // Posição da coluna; lança ErroDados ("Field 'X' not found") se não há.
+    int indiceColuna(std::string_view nome) const;
+
+    // Leituras da linha corrente. Nulo lê "" como texto e 0 como número.
+    bool nulo(int indice) const;
+    std::string texto(int indice) const;
+    std::int64_t inteiro(int indice) const;
+    double real(int indice) const;
+    regional::Data data(int indice) const;
+
+    bool nulo(std::string_view coluna) const { return nulo(indiceColuna(coluna)); }
+    std::string texto(std::string_view coluna) const { return texto(indiceColuna(coluna)); }
+    std::int64_t inteiro(std::string_view coluna) const { return inteiro(indiceColuna(coluna)); }
+    double real(std::string_view coluna) const { return real(indiceColuna(coluna)); }
+    regional::Data data(std::string_view coluna) const { return data(indiceColuna(coluna)); }
+
+private:
+    void prepara(std::string_view sql);
+    void atribui(std::string_view nome, const ValorParametro& valor);
+    void confereParametros() const;
+    Transacao& transacao();
+    std::string textoBlob(const Coluna& c) const;
+    const Coluna& coluna(int indice) const;
+
+    ConexaoFirebird& conexao_;
+    Transacao* transacaoExterna_ = nullptr;
+    std::unique_ptr<Transacao> transacaoPropria_;
+    std::unique_ptr<StatusFirebird> status_;
+    Firebird::IStatement* comando_ = nullptr;
+    Firebird::IResultSet* cursor_ = nullptr;
+    Firebird::ITransaction* transacaoCursor_ = nullptr;  // a da última execução
+    Firebird::IMessageMetadata* saida_ = nullptr;
+    std::unique_ptr<MensagemEntrada> entrada_;
+    std::vector<Coluna> colunas_;
+    std::vector<unsigned char> linha_;
+    std::vector<std::string> nomesParametros_;
+    std::vector<ValorParametro> valores_;
+};
+
+}  // namespace tceal
