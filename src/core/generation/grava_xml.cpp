@@ -74,7 +74,7 @@ void acrescentaData(std::string& b, const regional::Data& d) {
 // Valor do campo como vai no arquivo, já em Windows-1252.
 void acrescentaValor(std::string& b, const Valor& v) {
     if (auto s = std::get_if<std::string>(&v)) {
-        b += cp1252::deUtf8(*s);
+        cp1252::acrescentaDeUtf8(b, *s);
     } else if (auto i = std::get_if<std::int64_t>(&v)) {
         char t[24];
         b.append(t, std::to_chars(t, t + sizeof t, *i).ptr);

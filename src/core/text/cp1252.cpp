@@ -43,16 +43,23 @@ std::string paraUtf8(std::string_view bytes) {
 std::string deUtf8(std::string_view texto) {
     std::string r;
     r.reserve(texto.size());
+    acrescentaDeUtf8(r, texto);
+    return r;
+}
+
+void acrescentaDeUtf8(std::string& r, std::string_view texto) {
     for (std::size_t pos = 0; pos < texto.size();) {
         auto u = static_cast<unsigned char>(texto[pos]);
-        if (u < 0x80) {  // caminho rápido do ASCII
-            r += texto[pos++];
+        if (u < 0x80) {  // trecho ASCII copiado de uma vez
+            std::size_t fim = pos + 1;
+            while (fim < texto.size() && static_cast<unsigned char>(texto[fim]) < 0x80) ++fim;
+            r.append(texto.data() + pos, fim - pos);
+            pos = fim;
             continue;
         }
         int b = byteDe(utf8::proximo(texto, pos));
         r += b < 0 ? '?' : char(b);
     }
-    return r;
 }
 
 }  // namespace tceal::cp1252

@@ -11,6 +11,8 @@ namespace tceal::cp1252 {
 std::string paraUtf8(std::string_view bytes);
 // Texto UTF-8 para bytes em Windows-1252; o caractere que a página não tem vira "?".
 std::string deUtf8(std::string_view utf8);
+// O mesmo, acrescentando ao fim de destino.
+void acrescentaDeUtf8(std::string& destino, std::string_view utf8);
 
 char32_t caractere(unsigned char byte);
 // Byte do caractere, ou -1 quando a página não o tem.

@@ -37,10 +37,20 @@ constexpr Troca kTrocas[] = {
     {U'¹', ' '}, {U'\'', ' '}, {U',', ' '}, {U'@', ' '}, {U'\f', ' '},
 };
 
+// Todos os caracteres da tabela estão abaixo de U+0100, menos o "‡".
+struct TabelaTrocas {
+    char32_t latin1[256];
+    constexpr TabelaTrocas() : latin1{} {
+        for (char32_t c = 0; c < 256; ++c) latin1[c] = c;
+        for (const Troca& t : kTrocas)
+            if (t.de < 256) latin1[t.de] = t.para;
+    }
+};
+constexpr TabelaTrocas kTabela;
+
 char32_t troca(char32_t c) {
-    for (const Troca& t : kTrocas)
-        if (t.de == c) return t.para;
-    return c;
+    if (c < 256) return kTabela.latin1[c];
+    return c == U'‡' ? U'c' : c;
 }
 
 }  // namespace
