@@ -9,4 +9,7 @@ target_sources(core PRIVATE
   data/mensagem_entrada.cpp
   data/colunas_resultado.cpp
   data/blob.cpp
-  data/consulta.cpp)
+  data/consulta.cpp
+  data/testa_conexao.cpp
+  data/mensagens_conexao.cpp
+  data/tdm.cpp)

@@ -1,0 +1,66 @@
+#include "data/tdm.h"
+
+#include "config/caminho_base.h"
+#include "config/pasta_configuracao.h"
+#include "data/biblioteca_cliente.h"
+#include "data/erro_banco.h"
+#include "data/mensagens_conexao.h"
+#include "data/testa_conexao.h"
+#include "interacao.h"
+
+namespace tceal {
+
+namespace {
+
+// Só brancos e controles, o que sobra vazio depois de aparado.
+bool branco(const std::string& t) {
+    for (char c : t)
+        if (static_cast<unsigned char>(c) > ' ') return false;
+    return true;
+}
+
+// Biblioteca das duas conexões: o valor de DLL como lido quando não é branco.
+std::string bibliotecaDasConexoes(const std::string& dll) {
+    return branco(dll) ? "gds32.DLL" : dll;
+}
+
+}  // namespace
+
+TDM::TDM(Interacao& interacao) : interacao_(interacao) {
+    Conexao.antesDeConectar([this](ConexaoFirebird&) { ConexaoBeforeConnect(); });
+    ConexaoPCASP.antesDeConectar([this](ConexaoFirebird&) { ConexaoPCASPBeforeConnect(); });
+}
+
+void TDM::erroFatal(const std::string& texto) {
+    interacao_.mensagem(TituloErroBaseDados, texto, Icone::Erro);
+    interacao_.encerraPrograma();
+}
+
+void TDM::ConexaoBeforeConnect() {
+    std::string ano = LeKova("Ano");
+    std::string biblioteca = bibliotecaDasConexoes(LeKova("DLL"));
+    // Sem a biblioteca cliente o programa não tem como seguir; a receita vai até o fim e é
+    // a tentativa de conexão que falha.
+    try {
+        carregaBibliotecaCliente(biblioteca);
+    } catch (const ErroBibliotecaCliente& e) {
+        erroFatal(MensagemBibliotecaAusente(e.nome()));
+    }
+    ParametrosConexao& p = Conexao.parametros();
+    p.banco = BancoParaConexao(CaminhoBase("B") + "KOVA" + ano + ".FDB");
+    p.bibliotecaCliente = biblioteca;
+}
+
+void TDM::ConexaoPCASPBeforeConnect() {
+    std::string dll = LeKova("DLL");
+    const std::string arquivo = "TCE_PCASP.FDB";
+    if (!TestaConexao(arquivo, "TD")) {
+        erroFatal(MensagemEventosAusentes(arquivo));
+        return;
+    }
+    ParametrosConexao& p = ConexaoPCASP.parametros();
+    p.bibliotecaCliente = bibliotecaDasConexoes(dll);
+    p.banco = BancoParaConexao(CaminhoBase("TB") + arquivo);
+}
+
+}  // namespace tceal
