@@ -1,0 +1,2 @@
+-- Janela do gerador: codigo SICAP das entidades
+SELECT EMPRESA, CGC, CODAUDESP FROM TABEMPRESA;

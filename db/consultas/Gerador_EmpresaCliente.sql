@@ -1,0 +1,2 @@
+-- Janela do gerador: entidade da instalacao
+SELECT EMPRESA FROM CADCLI ;

@@ -1,0 +1,2 @@
+-- Janela do gerador: exercicio
+SELECT MEXER FROM CADCLI;

@@ -1,0 +1,2 @@
+-- Tipo Conta Banc.: contas bancarias
+SELECT A.* FROM DESCON A;

@@ -1,0 +1,2 @@
+-- Unidade Gestora: entidades e codigo SICAP
+select * from TABEMPRESA;

@@ -1,0 +1,2 @@
+-- Tipo Ficha Extra: fichas extraorcamentarias
+SELECT * FROM EXTRA ORDER BY EXTRA;

@@ -1,0 +1,2 @@
+-- Lista de vinculos do TCE/AL
+select a.* from videz_vinculo a;

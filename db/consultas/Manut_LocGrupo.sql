@@ -1,0 +1,2 @@
+-- Lista de grupos do TCE/AL
+SELECT A.* FROM VIDEZ_GRUPO A ORDER BY A.GRUPO;

@@ -1,0 +1,2 @@
+-- Janela principal: barra de status
+select clnt1,mexer from cadcli;

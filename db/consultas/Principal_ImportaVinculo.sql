@@ -1,0 +1,2 @@
+-- Janela principal: importacao de VIDEZ_DESDOBRO.XML
+SELECT A.* FROM VIDEZ_VINCULO A;
