@@ -1,7 +1,9 @@
 #include "dataset/dataset.h"
 
+#include <algorithm>
 #include <charconv>
 
+#include "dataset/expressao_filtro.h"
 #include "erros.h"
 #include "text/cp1252.h"
 
@@ -44,6 +46,20 @@ std::int64_t leInteiro64(std::string_view texto) {
     if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size())
         throw ErroConversao::inteiro(std::string(texto));
     return v;
+}
+
+std::string_view semBrancosADireita(std::string_view t) {
+    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    return t;
+}
+
+// Ordem do índice: nulo primeiro; números pelo valor; o resto pelo texto.
+bool menor(const Valor& a, const Valor& b) {
+    if (a.index() != b.index()) return a.index() < b.index();
+    if (auto i = std::get_if<std::int64_t>(&a)) return *i < std::get<std::int64_t>(b);
+    if (auto d = std::get_if<double>(&a)) return *d < std::get<double>(b);
+    if (auto s = std::get_if<std::string>(&a)) return *s < std::get<std::string>(b);
+    return Dataset::textoDe(a) < Dataset::textoDe(b);
 }
 
 // "dd/mm/yyyy" ou "dd/mm/yyyy hh:mm:ss".
@@ -97,6 +113,7 @@ void Dataset::esvazia() {
     registros_.clear();
     buffer_.clear();
     estado_ = Estado::Navegando;
+    invalidaVisao(-1);
     atual_ = 0;
 }
 
@@ -109,16 +126,24 @@ void Dataset::append() {
 void Dataset::edit() {
     if (estado_ == Estado::Inserindo) return;
     if (fim()) erro("Cannot perform this operation on an empty dataset");
-    buffer_ = registros_[std::size_t(atual_)];
+    buffer_ = registros_[std::size_t(registroCorrente())];
     estado_ = Estado::Editando;
 }
 
 void Dataset::post() {
     if (estado_ == Estado::Inserindo) {
         registros_.push_back(std::move(buffer_));
-        atual_ = quantidade() - 1;
+        int novo = int(registros_.size()) - 1;
+        if (filtro_.empty() && indice_ < 0 && !visaoSuja_) {
+            visiveis_.push_back(novo);  // ordem de inclusão: a visão só cresce
+            atual_ = int(visiveis_.size()) - 1;
+        } else {
+            invalidaVisao(novo);
+        }
     } else if (estado_ == Estado::Editando) {
-        registros_[std::size_t(atual_)] = std::move(buffer_);
+        int reg = registroCorrente();
+        registros_[std::size_t(reg)] = std::move(buffer_);
+        invalidaVisao(reg);
     } else {
         erro("Dataset not in edit or insert mode");
     }
@@ -131,10 +156,95 @@ void Dataset::cancel() {
     estado_ = Estado::Navegando;
 }
 
-void Dataset::vaiPara(int registro) {
-    if (registro < 0 || registro > quantidade()) erro("Record not found");
-    atual_ = registro;
+void Dataset::exclui() {
+    if (emEdicao()) cancel();
+    if (fim()) erro("Cannot perform this operation on an empty dataset");
+    int posicao = atual_;
+    registros_.erase(registros_.begin() + registroCorrente());
+    invalidaVisao(-1);
+    atual_ = std::min(posicao, quantidade());
 }
+
+void Dataset::vaiPara(int posicao) {
+    if (posicao < 0 || posicao > quantidade()) erro("Record not found");
+    atual_ = posicao;
+}
+
+void Dataset::defineFiltro(std::string_view expressao) {
+    std::vector<Termo> termos;
+    bool vazia = expressao.find_first_not_of(" \t\r\n") == std::string_view::npos;
+    if (!vazia)
+        for (auto& t : LeExpressaoFiltro(expressao)) termos.push_back({campo(t.campo), t.prefixo, std::move(t.texto)});
+    filtro_ = std::move(termos);
+    filtroTexto_ = std::string(expressao);
+    invalidaVisao(-1);
+    atual_ = 0;
+}
+
+void Dataset::defineIndice(std::string_view nome) {
+    indice_ = nome.empty() ? -1 : campo(nome);
+    invalidaVisao(fim() ? -1 : registroCorrente());
+}
+
+bool Dataset::localiza(std::string_view nome, std::string_view valor) {
+    int c = campo(nome);
+    const auto& v = visao();
+    auto igual = [&](int reg) {
+        const Valor& x = registros_[std::size_t(reg)][std::size_t(c)];
+        return !std::holds_alternative<std::monostate>(x) &&
+               semBrancosADireita(textoDe(x)) == semBrancosADireita(valor);
+    };
+    std::size_t inicio = 0;
+    if (c == indice_ && campos_[std::size_t(c)].tipo == TipoCampo::Texto) {
+        // Índice de texto: busca binária até o primeiro candidato.
+        Valor chave = std::string(semBrancosADireita(valor));
+        inicio = std::size_t(std::lower_bound(v.begin(), v.end(), chave, [&](int reg, const Valor& k) {
+                                 return menor(registros_[std::size_t(reg)][std::size_t(c)], k);
+                             }) - v.begin());
+    }
+    for (std::size_t i = inicio; i < v.size(); ++i)
+        if (igual(v[i])) return atual_ = int(i), true;
+    return false;
+}
+
+bool Dataset::passaFiltro(const std::vector<Valor>& registro) const {
+    for (const Termo& t : filtro_) {
+        const Valor& v = registro[std::size_t(t.campo)];
+        if (std::holds_alternative<std::monostate>(v)) return false;
+        std::string texto = textoDe(v);
+        bool passa = t.prefixo ? texto.starts_with(t.texto)
+                               : semBrancosADireita(texto) == semBrancosADireita(t.texto);
+        if (!passa) return false;
+    }
+    return true;
+}
+
+void Dataset::invalidaVisao(int seguir) {
+    visaoSuja_ = true;
+    seguir_ = seguir;
+}
+
+const std::vector<int>& Dataset::visao() const {
+    if (!visaoSuja_) return visiveis_;
+    visiveis_.clear();
+    for (int r = 0; r < int(registros_.size()); ++r)
+        if (filtro_.empty() || passaFiltro(registros_[std::size_t(r)])) visiveis_.push_back(r);
+    if (indice_ >= 0)
+        std::stable_sort(visiveis_.begin(), visiveis_.end(), [&](int a, int b) {
+            return menor(registros_[std::size_t(a)][std::size_t(indice_)], registros_[std::size_t(b)][std::size_t(indice_)]);
+        });
+    visaoSuja_ = false;
+    if (seguir_ >= 0) {
+        auto onde = std::find(visiveis_.begin(), visiveis_.end(), seguir_);
+        atual_ = onde == visiveis_.end() ? std::min(atual_, int(visiveis_.size())) : int(onde - visiveis_.begin());
+    } else {
+        atual_ = std::min(atual_, int(visiveis_.size()));
+    }
+    seguir_ = -1;
+    return visiveis_;
+}
+
+int Dataset::registroCorrente() const { return visao()[std::size_t(atual_)]; }
 
 Valor Dataset::converte(const Campo& c, std::string_view texto) const {
     switch (c.tipo) {
@@ -172,7 +282,7 @@ void Dataset::defineNulo(std::string_view nome) { defineValor(campo(nome), Valor
 const std::vector<Valor>& Dataset::corrente() const {
     if (emEdicao()) return buffer_;
     if (fim()) erro("Cannot perform this operation on an empty dataset");
-    return registros_[std::size_t(atual_)];
+    return registros_[std::size_t(registroCorrente())];
 }
 
 const Valor& Dataset::valor(int indice) const { return corrente()[std::size_t(indice)]; }

@@ -48,21 +48,34 @@ public:
     // Como procuraCampo, mas campo inexistente é erro ("Field 'X' not found").
     int campo(std::string_view nome) const;
 
-    // Registros.
-    int quantidade() const { return int(registros_.size()); }
+    // Registros. A contagem e a ordem são as da visão corrente (filtro e índice).
+    int quantidade() const { return int(visao().size()); }
     void esvazia();
     void append();
     void edit();
     void post();
     void cancel();
+    // Exclui o registro corrente; o seguinte passa a ser o corrente.
+    void exclui();
     bool emEdicao() const { return estado_ != Estado::Navegando; }
 
-    // Navegação.
-    void primeiro() { atual_ = 0; }
+    // Navegação na visão corrente.
+    void primeiro() { visao(), atual_ = 0; }
     void proximo() { if (atual_ < quantidade()) ++atual_; }
     bool fim() const { return atual_ >= quantidade(); }
-    int atual() const { return atual_; }
-    void vaiPara(int registro);
+    int atual() const { visao(); return atual_; }
+    void vaiPara(int posicao);
+
+    // Filtro com as formas que o programa usa: termos "CAMPO = 'texto'" e
+    // "CAMPO like 'prefixo%'" ligados por AND. Igualdade ignora brancos à direita (colunas
+    // CHAR chegam completadas); nulo não satisfaz termo nenhum. Texto vazio tira o filtro.
+    void defineFiltro(std::string_view expressao);
+    const std::string& filtro() const { return filtroTexto_; }
+    // Índice ascendente num campo (não único, estável para chaves iguais), que também dá a
+    // ordem de percorrer e de gravar. Nome vazio volta à ordem de inclusão.
+    void defineIndice(std::string_view campo);
+    // Vai ao primeiro registro da visão cujo campo tem o valor; false se não há.
+    bool localiza(std::string_view campo, std::string_view valor);
 
     // Valores do registro corrente (em edição, os do registro sendo editado).
     // Texto atribuído a campo de texto passa para Windows-1252 e é cortado no tamanho.
@@ -75,8 +88,8 @@ public:
     bool nulo(std::string_view campo) const;
     const Valor& valor(int campo) const;
 
-    // Leitura direta de um registro (0 .. quantidade()-1), para quem percorre tudo.
-    const std::vector<Valor>& registro(int i) const { return registros_[std::size_t(i)]; }
+    // Leitura direta do registro na posição i da visão (0 .. quantidade()-1).
+    const std::vector<Valor>& registro(int i) const { return registros_[std::size_t(visao()[std::size_t(i)])]; }
 
     // Texto de um valor no perfil regional (inteiro em decimal, real com vírgula, data
     // "dd/mm/yyyy"); nulo dá o texto vazio.
@@ -85,16 +98,34 @@ public:
 private:
     enum class Estado { Navegando, Inserindo, Editando };
 
+    struct Termo {
+        int campo;
+        bool prefixo;  // like 'x%'; senão igualdade
+        std::string texto;
+    };
+
     Valor converte(const Campo& c, std::string_view texto) const;
     const std::vector<Valor>& corrente() const;
     [[noreturn]] void erro(const std::string& mensagem) const;
+    bool passaFiltro(const std::vector<Valor>& registro) const;
+    const std::vector<int>& visao() const;
+    void invalidaVisao(int seguir);
+    int registroCorrente() const;
 
     std::string nome_;
     std::vector<Campo> campos_;
-    std::vector<std::vector<Valor>> registros_;
+    std::vector<std::vector<Valor>> registros_;  // na ordem de inclusão
     std::vector<Valor> buffer_;
     Estado estado_ = Estado::Navegando;
-    int atual_ = 0;
+    std::string filtroTexto_;
+    std::vector<Termo> filtro_;
+    int indice_ = -1;
+    // Visão: posições de registros_ na ordem corrente, refeita só quando for lida depois de
+    // uma mudança (incluir em série com índice ativo não reordena a cada post).
+    mutable std::vector<int> visiveis_;
+    mutable bool visaoSuja_ = false;
+    mutable int seguir_ = -1;  // registro que fica corrente ao refazer a visão
+    mutable int atual_ = 0;
 };
 
 }  // namespace tceal
