@@ -111,6 +111,7 @@ int Dataset::campo(std::string_view nome) const {
 
 void Dataset::esvazia() {
     registros_.clear();
+    log_.limpa();
     buffer_.clear();
     estado_ = Estado::Navegando;
     invalidaVisao(-1);
@@ -134,6 +135,7 @@ void Dataset::post() {
     if (estado_ == Estado::Inserindo) {
         registros_.push_back(std::move(buffer_));
         int novo = int(registros_.size()) - 1;
+        log_.incluiu(novo);
         if (filtro_.empty() && indice_ < 0 && !visaoSuja_) {
             visiveis_.push_back(novo);  // ordem de inclusão: a visão só cresce
             atual_ = int(visiveis_.size()) - 1;
@@ -142,6 +144,7 @@ void Dataset::post() {
         }
     } else if (estado_ == Estado::Editando) {
         int reg = registroCorrente();
+        log_.modificou(reg, registros_[std::size_t(reg)]);
         registros_[std::size_t(reg)] = std::move(buffer_);
         invalidaVisao(reg);
     } else {
@@ -160,9 +163,24 @@ void Dataset::exclui() {
     if (emEdicao()) cancel();
     if (fim()) erro("Cannot perform this operation on an empty dataset");
     int posicao = atual_;
-    registros_.erase(registros_.begin() + registroCorrente());
+    int reg = registroCorrente();
+    log_.excluiu(reg, registros_[std::size_t(reg)]);
+    registros_.erase(registros_.begin() + reg);
     invalidaVisao(-1);
     atual_ = std::min(posicao, quantidade());
+}
+
+void Dataset::desfazAlteracoes() {
+    cancel();
+    log_.desfaz(registros_);
+    invalidaVisao(-1);
+    atual_ = 0;
+}
+
+void Dataset::defineTabela(std::string tabela, std::vector<std::string> chaves) {
+    for (const auto& c : chaves) campo(c);  // chave precisa ser campo do conjunto
+    tabela_ = std::move(tabela);
+    chaves_ = std::move(chaves);
 }
 
 void Dataset::vaiPara(int posicao) {

@@ -8,27 +8,16 @@
 #include <variant>
 #include <vector>
 
-#include "text/regional.h"
+#include "dataset/log_alteracoes.h"
+#include "dataset/valor.h"
 
 namespace tceal {
-
-enum class TipoCampo { Texto, Inteiro, Real, Data, DataHora, Memo };
-
-struct DataHora {
-    regional::Data data;
-    int hora = 0;
-    int minuto = 0;
-    int segundo = 0;
-    friend bool operator==(const DataHora&, const DataHora&) = default;
-};
-
-// Valor de um campo; monostate é o nulo.
-using Valor = std::variant<std::monostate, std::string, std::int64_t, double, regional::Data, DataHora>;
 
 struct Campo {
     std::string nome;
     TipoCampo tipo = TipoCampo::Texto;
     int tamanho = 0;  // em caracteres, só para texto
+    bool atualiza = true;  // vai para o INSERT/UPDATE ao gravar as alterações
 };
 
 class Dataset {
@@ -91,6 +80,21 @@ public:
     // Leitura direta do registro na posição i da visão (0 .. quantidade()-1).
     const std::vector<Valor>& registro(int i) const { return registros_[std::size_t(visao()[std::size_t(i)])]; }
 
+    // Registro de alterações, para gravar no banco o que foi editado em memória.
+    void registraAlteracoes(bool ativo) { log_.ativa(ativo); }
+    int quantidadeAlteracoes() const { return log_.quantidade(); }
+    std::vector<Alteracao> alteracoes() const { return log_.alteracoes(registros_); }
+    // Depois de gravadas: o registro de alterações fica vazio.
+    void mesclaAlteracoes() { log_.limpa(); }
+    // Desfaz tudo o que não foi gravado.
+    void desfazAlteracoes();
+    // Tabela do banco que recebe as alterações e os campos da sua chave.
+    void defineTabela(std::string tabela, std::vector<std::string> chaves);
+    const std::string& tabela() const { return tabela_; }
+    const std::vector<std::string>& chaves() const { return chaves_; }
+    // Campo calculado ou só de exibição: fica fora do INSERT e do UPDATE.
+    void excluiDaAtualizacao(std::string_view campo) { campos_[std::size_t(this->campo(campo))].atualiza = false; }
+
     // Texto de um valor no perfil regional (inteiro em decimal, real com vírgula, data
     // "dd/mm/yyyy"); nulo dá o texto vazio.
     static std::string textoDe(const Valor& v);
@@ -126,6 +130,9 @@ private:
     mutable bool visaoSuja_ = false;
     mutable int seguir_ = -1;  // registro que fica corrente ao refazer a visão
     mutable int atual_ = 0;
+    LogAlteracoes log_;
+    std::string tabela_;
+    std::vector<std::string> chaves_;
 };
 
 }  // namespace tceal
