@@ -2,3 +2,13 @@
 tceal_teste(teste_camada_firebird integration/dados/teste_camada_firebird.cpp)
 tceal_teste(teste_tdm integration/dados/teste_tdm.cpp)
 tceal_teste(teste_aplica_alteracoes integration/dataset/teste_aplica_alteracoes.cpp)
+
+# Servidor Firebird real em 127.0.0.1: o script instala o servidor se faltar, sobe-o com uma
+# configuração descartável, roda o teste e o derruba. 77 = pulado (pacote não instalável).
+add_executable(teste_servidor_firebird integration/servidor/teste_servidor_firebird.cpp)
+target_link_libraries(teste_servidor_firebird PRIVATE core GTest::gtest GTest::gtest_main)
+target_include_directories(teste_servidor_firebird PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/comum)
+add_test(NAME servidor_firebird
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/integration/servidor_firebird.sh
+                 $<TARGET_FILE:teste_servidor_firebird>)
+set_tests_properties(servidor_firebird PROPERTIES SKIP_RETURN_CODE 77 RUN_SERIAL TRUE TIMEOUT 300)
