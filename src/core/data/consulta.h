@@ -2,7 +2,8 @@
 // Comando SQL preparado pelo texto, com parâmetros nomeados (":ANO") e leitura das linhas
 // uma a uma por um cursor (o resultado nunca fica inteiro na memória). Os valores são lidos
 // pelo nome da coluna (sem diferença de caixa) ou pela posição: como texto no perfil
-// regional, inteiro, real, data, ou o teste de nulo.
+// regional, inteiro, real, data, ou o teste de nulo. A consulta é fechada e destruída antes
+// da conexão ou da transação em que roda.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -76,11 +76,19 @@ void MensagemEntrada::monta(StatusFirebird& st, Firebird::IStatement* comando,
                             const std::vector<ValorParametro>& valores) {
     libera();
     Firebird::IMessageMetadata* original = comando->getInputMetadata(st.w());
-    Firebird::IMetadataBuilder* construtor = original->getBuilder(st.w());
-    original->release();
-    for (unsigned i = 0; i < valores.size(); ++i) coageParametro(st, construtor, i, valores[i]);
-    metadados_ = construtor->getMetadata(st.w());
+    Firebird::IMetadataBuilder* construtor = nullptr;
+    try {
+        construtor = original->getBuilder(st.w());
+        for (unsigned i = 0; i < valores.size(); ++i)
+            coageParametro(st, construtor, i, valores[i]);
+        metadados_ = construtor->getMetadata(st.w());
+    } catch (...) {
+        if (construtor) construtor->release();
+        original->release();
+        throw;
+    }
     construtor->release();
+    original->release();
 
     buffer_.assign(metadados_->getMessageLength(st.w()), 0);
     for (unsigned i = 0; i < valores.size(); ++i) {
