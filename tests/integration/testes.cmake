@@ -2,6 +2,7 @@
 tceal_teste(teste_camada_firebird integration/dados/teste_camada_firebird.cpp)
 tceal_teste(teste_tdm integration/dados/teste_tdm.cpp)
 tceal_teste(teste_aplica_alteracoes integration/dataset/teste_aplica_alteracoes.cpp)
+tceal_teste(teste_carrega_consulta integration/dataset/teste_carrega_consulta.cpp)
 
 # Servidor Firebird real em 127.0.0.1: o script instala o servidor se faltar, sobe-o com uma
 # configuração descartável, roda o teste e o derruba. 77 = pulado (pacote não instalável).

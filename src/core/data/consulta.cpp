@@ -195,6 +195,27 @@ const Coluna& Consulta::coluna(int indice) const { return colunas_.at(std::size_
 
 const std::string& Consulta::nomeColuna(int indice) const { return coluna(indice).nome; }
 
+DescricaoColuna Consulta::descricaoColuna(int indice) const {
+    const Coluna& c = coluna(indice);
+    DescricaoColuna d{c.nome};
+    switch (c.tipo) {
+    case SQL_TEXT:
+    case SQL_VARYING:
+        // WIN1252: um byte por caractere.
+        d.natureza = NaturezaColuna::Texto;
+        d.tamanho = int(c.comprimento);
+        break;
+    case SQL_INT64: d.natureza = c.escala < 0 ? NaturezaColuna::Decimal : NaturezaColuna::Inteiro; break;
+    case SQL_DOUBLE:
+    case SQL_FLOAT: d.natureza = NaturezaColuna::Real; break;
+    case SQL_TYPE_DATE: d.natureza = NaturezaColuna::Data; break;
+    case SQL_TIMESTAMP: d.natureza = NaturezaColuna::DataHora; break;
+    case SQL_TYPE_TIME: d.natureza = NaturezaColuna::Hora; break;
+    default: d.natureza = NaturezaColuna::TextoLongo; break;
+    }
+    return d;
+}
+
 int Consulta::indiceColuna(std::string_view nome) const {
     for (std::size_t i = 0; i < colunas_.size(); ++i)
         if (mesmoNome(colunas_[i].nome, nome)) return int(i);

@@ -28,6 +28,15 @@ class MensagemEntrada;
 struct Coluna;
 struct ValorParametro;
 
+// Natureza de uma coluna do resultado, para quem monta um conjunto de dados com ele.
+enum class NaturezaColuna { Texto, Inteiro, Decimal, Real, Data, DataHora, Hora, TextoLongo };
+
+struct DescricaoColuna {
+    std::string nome;
+    NaturezaColuna natureza = NaturezaColuna::Texto;
+    int tamanho = 0;  // em caracteres, para texto
+};
+
 class Consulta {
 public:
     // Lê numa transação só de leitura, própria, que termina em fecha(). Abre a conexão se
@@ -57,6 +66,7 @@ public:
 
     int quantidadeColunas() const;
     const std::string& nomeColuna(int indice) const;
+    DescricaoColuna descricaoColuna(int indice) const;
     // Posição da coluna; lança ErroDados ("Field 'X' not found") se não há.
     int indiceColuna(std::string_view nome) const;
 

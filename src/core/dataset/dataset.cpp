@@ -62,25 +62,6 @@ bool menor(const Valor& a, const Valor& b) {
     return Dataset::textoDe(a) < Dataset::textoDe(b);
 }
 
-// "dd/mm/yyyy" ou "dd/mm/yyyy hh:mm:ss".
-DataHora leDataHora(std::string_view texto) {
-    std::size_t espaco = texto.find(' ', texto.find_first_not_of(' '));
-    DataHora dh{regional::leData(texto.substr(0, espaco))};
-    if (espaco == std::string_view::npos) return dh;
-    int partes[3] = {0, 0, 0};
-    std::string_view hora = texto.substr(espaco + 1);
-    for (int i = 0; i < 3 && !hora.empty(); ++i) {
-        auto r = std::from_chars(hora.data(), hora.data() + hora.size(), partes[i]);
-        if (r.ec != std::errc()) throw ErroConversao::data(std::string(texto));
-        hora.remove_prefix(std::size_t(r.ptr - hora.data()));
-        if (!hora.empty() && hora.front() == ':') hora.remove_prefix(1);
-        else if (!hora.empty()) throw ErroConversao::data(std::string(texto));
-    }
-    if (partes[0] > 23 || partes[1] > 59 || partes[2] > 59) throw ErroConversao::data(std::string(texto));
-    dh.hora = partes[0], dh.minuto = partes[1], dh.segundo = partes[2];
-    return dh;
-}
-
 }  // namespace
 
 Dataset::Dataset(std::string nome) : nome_(std::move(nome)) {}
@@ -107,6 +88,23 @@ int Dataset::campo(std::string_view nome) const {
     int i = procuraCampo(nome);
     if (i < 0) erro("Field '" + std::string(nome) + "' not found");
     return i;
+}
+
+void Dataset::limpaEstrutura() {
+    esvazia();
+    campos_.clear();
+    filtro_.clear();
+    filtroTexto_.clear();
+    indice_ = -1;
+}
+
+void Dataset::acrescentaCarregado(std::vector<Valor> valores) {
+    if (valores.size() != campos_.size()) erro("Record has " + std::to_string(valores.size()) + " values");
+    registros_.push_back(std::move(valores));
+    if (filtro_.empty() && indice_ < 0 && !visaoSuja_)
+        visiveis_.push_back(int(registros_.size()) - 1);
+    else
+        invalidaVisao(-1);
 }
 
 void Dataset::esvazia() {
@@ -271,7 +269,7 @@ Valor Dataset::converte(const Campo& c, std::string_view texto) const {
     case TipoCampo::Inteiro: return texto.empty() ? Valor{} : Valor{leInteiro64(texto)};
     case TipoCampo::Real: return texto.empty() ? Valor{} : Valor{regional::leReal(texto)};
     case TipoCampo::Data: return texto.empty() ? Valor{} : Valor{regional::leData(texto)};
-    case TipoCampo::DataHora: return texto.empty() ? Valor{} : Valor{leDataHora(texto)};
+    case TipoCampo::DataHora: return texto.empty() ? Valor{} : Valor{LeDataHora(texto)};
     }
     return {};
 }

@@ -32,6 +32,8 @@ public:
     void adicionaTexto(std::string nome, int tamanho = kTamanhoPadrao);
     void adicionaInteiro(std::string nome);
     const std::vector<Campo>& campos() const { return campos_; }
+    // Tira campos, registros, filtro, índice e alterações (o conjunto volta a ser novo).
+    void limpaEstrutura();
     // Posição do campo pelo nome sem distinção de caixa; -1 quando não existe.
     int procuraCampo(std::string_view nome) const;
     // Como procuraCampo, mas campo inexistente é erro ("Field 'X' not found").
@@ -44,6 +46,9 @@ public:
     void edit();
     void post();
     void cancel();
+    // Registro lido do banco, já com um valor por campo: entra sem passar pela edição e sem
+    // ir para o registro de alterações.
+    void acrescentaCarregado(std::vector<Valor> valores);
     // Exclui o registro corrente; o seguinte passa a ser o corrente.
     void exclui();
     bool emEdicao() const { return estado_ != Estado::Navegando; }

@@ -2,6 +2,7 @@
 // Tipos de campo e valores dos conjuntos de dados em memória.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "text/regional.h"
@@ -20,5 +21,8 @@ struct DataHora {
 
 // Valor de um campo; monostate é o nulo.
 using Valor = std::variant<std::monostate, std::string, std::int64_t, double, regional::Data, DataHora>;
+
+// Texto regional "dd/mm/yyyy" ou "dd/mm/yyyy hh:mm:ss"; inválido levanta ErroConversao.
+DataHora LeDataHora(std::string_view texto);
 
 }  // namespace tceal

@@ -1,0 +1,62 @@
+#include "dataset/carrega_consulta.h"
+
+#include "data/consulta.h"
+
+namespace tceal {
+
+namespace {
+
+TipoCampo tipoDe(NaturezaColuna n) {
+    switch (n) {
+    case NaturezaColuna::Texto: return TipoCampo::Texto;
+    case NaturezaColuna::Inteiro: return TipoCampo::Inteiro;
+    case NaturezaColuna::Decimal:
+    case NaturezaColuna::Real: return TipoCampo::Real;
+    case NaturezaColuna::Data: return TipoCampo::Data;
+    case NaturezaColuna::DataHora: return TipoCampo::DataHora;
+    case NaturezaColuna::Hora:
+    case NaturezaColuna::TextoLongo: return TipoCampo::Memo;
+    }
+    return TipoCampo::Memo;
+}
+
+Valor valorDe(const Consulta& q, int i, TipoCampo tipo) {
+    if (q.nulo(i)) return {};
+    switch (tipo) {
+    case TipoCampo::Inteiro: return q.inteiro(i);
+    case TipoCampo::Real: return q.real(i);
+    case TipoCampo::Data: return q.data(i);
+    case TipoCampo::Texto:
+    case TipoCampo::Memo: return q.texto(i);
+    case TipoCampo::DataHora: return LeDataHora(q.texto(i));
+    }
+    return {};
+}
+
+}  // namespace
+
+void CarregaConsulta(Dataset& ds, Consulta& q) {
+    ds.limpaEstrutura();
+    q.abre();
+    std::vector<TipoCampo> tipos;
+    for (int i = 0; i < q.quantidadeColunas(); ++i) {
+        DescricaoColuna d = q.descricaoColuna(i);
+        tipos.push_back(tipoDe(d.natureza));
+        ds.adicionaCampo(d.nome, tipos.back(), d.natureza == NaturezaColuna::Texto ? d.tamanho : 0);
+    }
+    while (q.proximo()) {
+        std::vector<Valor> valores;
+        valores.reserve(tipos.size());
+        for (int i = 0; i < int(tipos.size()); ++i) valores.push_back(valorDe(q, i, tipos[std::size_t(i)]));
+        ds.acrescentaCarregado(std::move(valores));
+    }
+    q.fecha();
+    ds.primeiro();
+}
+
+void CarregaConsulta(Dataset& ds, ConexaoFirebird& conexao, std::string_view sql) {
+    Consulta q(conexao, sql);
+    CarregaConsulta(ds, q);
+}
+
+}  // namespace tceal
