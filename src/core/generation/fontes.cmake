@@ -1,5 +1,15 @@
 # Fontes de core/generation
 target_sources(core PRIVATE
   generation/cancelamento.cpp
+  generation/execucao.cpp
   generation/formata_campo.cpp
-  generation/grava_xml.cpp)
+  generation/gerador.cpp
+  generation/grava_xml.cpp
+  generation/leiaute.cpp
+  generation/log_erros.cpp
+  generation/periodo.cpp
+  generation/tabela_geradores.cpp
+  generation/verificacoes.cpp
+  generation/files/cabecalho.cpp
+  generation/files/registros.cpp
+  generation/files/remessa.cpp)

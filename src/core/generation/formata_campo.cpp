@@ -1,11 +1,9 @@
 #include "generation/formata_campo.h"
 
-#include <cmath>
-#include <cstdint>
 #include <stdexcept>
 
-#include "erros.h"
 #include "text/cp1252.h"
+#include "text/ponto_fixo.h"
 #include "text/regional.h"
 #include "text/rotinas_texto.h"
 #include "text/utf8.h"
@@ -22,28 +20,12 @@ std::string formataData(std::string_view valor) {
     return regional::textoData(regional::leData(t));
 }
 
-// O valor passa por um ponto fixo de quatro casas (empate para o par), como o tipo
-// monetário do produto, e só então é escrito com duas (ou uma) casas, metade para longe
-// do zero: 2,345 dá 2.35; 1,25 com uma casa dá 1.3.
+// O valor passa pelo ponto fixo de quatro casas (empate para o par), como o tipo monetário
+// do produto, e só então é escrito com duas (ou uma) casas, metade para longe do zero:
+// 2,345 dá 2.35; 1,25 com uma casa dá 1.3.
 std::string formataValor(std::string_view valor, int tamanho) {
     if (valor.empty()) return "0.00";
-    double v = regional::leReal(valor);
-    // Faixa do ponto fixo de quatro casas.
-    if (!(std::fabs(v) < 922337203685477.0))
-        throw ErroConversao("'" + std::string(valor) + "' is out of range for an amount");
-    auto decimilesimos = static_cast<std::int64_t>(std::nearbyint(v * 10000.0));
-    const int casas = tamanho == 1 ? 1 : 2;
-    const std::int64_t divisor = casas == 1 ? 1000 : 100;
-    bool negativo = decimilesimos < 0;
-    std::uint64_t m = negativo ? 0 - std::uint64_t(decimilesimos) : std::uint64_t(decimilesimos);
-    std::uint64_t q = m / std::uint64_t(divisor);
-    if (m % std::uint64_t(divisor) * 2 >= std::uint64_t(divisor)) ++q;
-    std::uint64_t escala = casas == 1 ? 10 : 100;
-    std::string fracao = std::to_string(q % escala);
-    if (fracao.size() < std::size_t(casas)) fracao.insert(0, std::size_t(casas) - fracao.size(), '0');
-    // Zero depois do arredondamento sai sem sinal.
-    std::string sinal = negativo && q != 0 ? "-" : "";
-    return sinal + std::to_string(q / escala) + "." + fracao;
+    return TextoPontoFixo(DecimilesimosDe(regional::leReal(valor)), tamanho == 1 ? 1 : 2, '.', 0);
 }
 
 std::string formataTexto(std::string_view valor, int tamanho) {

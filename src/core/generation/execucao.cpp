@@ -1,0 +1,210 @@
+#include "generation/execucao.h"
+
+#include <filesystem>
+
+#include "config/caminho_base.h"
+#include "config/ini.h"
+#include "config/pasta_configuracao.h"
+#include "data/consulta.h"
+#include "dataset/carrega_consulta.h"
+#include "dataset/pacote_dados.h"
+#include "generation/cancelamento.h"
+#include "generation/gerador.h"
+#include "generation/log_erros.h"
+#include "generation/periodo.h"
+#include "generation/tabela_geradores.h"
+#include "generation/verificacoes.h"
+#include "interacao.h"
+
+namespace tceal {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kInterrompida = "Geração Interrompida!!!";
+
+// Lista de códigos de receita que os geradores de receita consultam.
+const char* const kSqlListaReceitas =
+    "SELECT DISTINCT (CASE WHEN  Z.CODRE IS NOT NULL THEN A.CODRE ELSE A.CODRE_ORIGEM END) AS CODRE, "
+    "(SELECT RECTAB.NIVEL FROM RECTAB WHERE RECTAB.VALIDO = 'S' AND RECTAB.CODRE = "
+    "(CASE WHEN  Z.CODRE IS NOT NULL THEN A.CODRE ELSE A.CODRE_ORIGEM END)) AS NIVEL, "
+    "(SELECT RECTAB.TIPO FROM RECTAB WHERE RECTAB.VALIDO = 'S' AND RECTAB.CODRE = "
+    "(CASE WHEN  Z.CODRE IS NOT NULL THEN A.CODRE ELSE A.CODRE_ORIGEM END)) AS TIPO "
+    "FROM RECTAB A LEFT JOIN RECTAB Z ON Z.CODRE = A.CODRE_ORIGEM AND Z.TIPO = 'S' "
+    "WHERE (A.VALIDO = 'S') AND ((A.IMPORTADO = 'S') OR EXISTS (SELECT Z.CODRE FROM RECTAB Z "
+    "WHERE Z.IMPORTADO = 'N' AND Z.VALIDO = 'S' AND A.CODRE = Z.CODRE AND EXISTS (SELECT Y.CODRE "
+    "FROM RECTAB Y WHERE Y.IMPORTADO = 'S' AND Y.TIPO = 'S' AND Y.CODRE = Z.CODRE_ORIGEM AND "
+    "Z.VALIDO = 'S'))) AND (COALESCE(A.ENVIADO_TCE,'N') <> 'S')";
+
+bool vazio(const std::string& t) { return t.find_first_not_of(" \t") == std::string::npos; }
+
+std::string primeiroValor(ConexaoFirebird& conexao, const std::string& sql) {
+    Consulta q(conexao, sql);
+    q.abre();
+    return q.proximo() ? q.texto(0) : std::string();
+}
+
+// Passos 2 e 7: exercício, período e entidade lidos das escolhas.
+void leEscolhas(Gerador& g, const EscolhasGeracao& e) {
+    g.Ano = primeiroValor(g.conexao(), "SELECT MEXER FROM CADCLI");
+    g.Bim = e.referencia.substr(0, 2);
+    g.Entidade = std::to_string(regional::leInteiro(e.entidade.substr(0, 5)));
+}
+
+// Passo 4: as datas da prestação de contas. Devolve a mensagem do problema, ou vazio.
+std::string problemaDasDatas(const EscolhasGeracao& e, const std::string& Ano) {
+    if (vazio(e.dataInicial)) return "É necessário informar uma data Inicial!";
+    if (vazio(e.dataFinal)) return "É necessário informar uma data Final!";
+    regional::Data inicial = regional::leData(e.dataInicial), final = regional::leData(e.dataFinal);
+    if (std::to_string(inicial.ano) != Ano) return "Data Inicial fora do Exercício Corrente!";
+    if (std::to_string(final.ano) != Ano) return "Data Final fora do Exercício Corrente!";
+    auto chave = [](const regional::Data& d) { return d.ano * 10000 + d.mes * 100 + d.dia; };
+    if (chave(inicial) > chave(final)) return "Data Inicial não pode ser maior que a Data Final!";
+    return {};
+}
+
+// Passos 1 a 5: escolhas válidas? Cada recusa já mostrou a sua mensagem.
+bool escolhasValidas(Gerador& g, const EscolhasGeracao& e) {
+    Interacao& ui = g.interacao();
+    if (vazio(e.referencia)) {
+        ui.mensagem("Atenção", "Selecione o Bimestre de Referência!", Icone::Aviso);
+        ui.focaControle("CbRef");
+        return false;
+    }
+    leEscolhas(g, e);
+    if (g.Bim == "..") {
+        ui.mensagem(kInterrompida, "Selecione uma Referência Válida para Geração dos Arquivos!", Icone::Erro);
+        return false;
+    }
+    if (g.Bim == "07") {
+        std::string problema = problemaDasDatas(e, g.Ano);
+        if (!problema.empty()) {
+            ui.mensagem(kInterrompida, problema, Icone::Erro);
+            return false;
+        }
+    }
+    if (vazio(e.local)) {
+        ui.mensagem("Atenção", "Local onde o Arquivo será gerado deve ser informado!", Icone::Aviso);
+        ui.focaControle("EdtLocal");
+        return false;
+    }
+    if (!fs::is_directory(CaminhoNativo(e.local))) {
+        ui.mensagem("Atenção", "Local onde o Arquivo será gerado Inexistente!", Icone::Aviso);
+        ui.escolhePasta("Selecione onde o Arquivo será Gerado");
+        return false;
+    }
+    return true;
+}
+
+void gravaEscolhas(const EscolhasGeracao& e) {
+    fs::path ini = CaminhoNativo(CaminhoBase("D")) / "TCEALPARAM.INI";
+    grava(ini, "VODRA", "CAMINHO", e.local);
+    grava(ini, "VODRA", "Unidade", std::to_string(e.indiceEntidade));
+}
+
+// Passo 11: as conferências de um período. false quando a geração deve parar.
+bool conferePeriodo(Gerador& g) {
+    Interacao& ui = g.interacao();
+    if (HaOrdensSemRateio(g.conexao(), g.Mes2, g.Ano)) {
+        ui.mensagem(kInterrompida,
+                    "Foram encontrados alguns pagamentos sem especificação do empenho!\rEntre no módulo contas, "
+                    "no menu \"Conta Corrente\" - \"6-Ordem de pagamento\" - \"6-Efetuar Rateio dos cheques p/ "
+                    "empenhos\"",
+                    Icone::Erro);
+        return false;
+    }
+    const std::string pergunta = "Se prosseguir estará gerando informações inconsistentes!\r\rDeseja Prosseguir?";
+    if (!ConfereReceita(g.conexao(), ui, g.dtini, g.dtfim, g.Entidade) && !ui.pergunta("Confirmação", pergunta))
+        return false;
+    if (!ConfereDespesa(g.conexao(), ui, g.dtini, g.dtfim, g.Entidade) && !ui.pergunta("Confirmação", pergunta))
+        return false;
+    return true;
+}
+
+bool pertence(Referencias r, const std::string& Bim) {
+    return r == Referencias::Todas || (r == Referencias::Orcamento) == (Bim == "00");
+}
+
+// Passos 14 a 16: a subpasta da execução e os geradores na ordem.
+void geraArquivos(Gerador& g) {
+    g.Pasta = g.Bim == "00" ? "ORC_INICIAL\\" : "BIM" + g.Bim + g.Ano + "\\";
+    g.Caminho += g.Pasta;
+    fs::create_directory(CaminhoNativo(g.Caminho));
+    for (const LinhaGerador& linha : TabelaGeradores()) {
+        if (linha.numero > 10)
+            g.Tipo_Arq = g.Bim == "00" ? "Orçamento" : g.Bim + "º Bimestre";
+        else
+            g.Tipo_Arq = "Relacional";
+        if (pertence(linha.referencias, g.Bim)) linha.gera(g);
+    }
+}
+
+// Passos 17 a 19.
+FimGeracao fecha(Gerador& g) {
+    Interacao& ui = g.interacao();
+    ui.habilitaControles(true);
+    if (CancelaGeracao) return FimGeracao::Cancelada;
+    std::error_code ignorado;
+    fs::remove(ArquivoLogErros(), ignorado);
+    if (g.CdsLogAberto) GravaPacoteDados(g.CdsLog, ArquivoLogErros());
+    if (!g.ErroGeral) {
+        ui.mensagem("OK", "Arquivos gerados com sucesso!", Icone::Informacao);
+        return FimGeracao::Sucesso;
+    }
+    bool indicativos = g.ErroTipoGeral == "I";
+    if (indicativos)
+        ui.mensagem("Atenção", "Arquivos gerados com erros Indicativos!", Icone::Aviso);
+    else
+        ui.mensagem("Erro", "Arquivos gerados com erros Impeditivos!", Icone::Erro);
+    ui.mostraLogImpresso(g.CdsLog);
+    return indicativos ? FimGeracao::Indicativos : FimGeracao::Impeditivos;
+}
+
+// Pasta digitada sem o separador final ganha um, para a subpasta ficar dentro dela.
+std::string comSeparador(const std::string& pasta) {
+    if (pasta.ends_with('\\') || pasta.ends_with('/')) return pasta;
+    bool windows = pasta.find('\\') != std::string::npos && pasta.find('/') == std::string::npos;
+    return pasta + (windows ? "\\" : "/");
+}
+
+}  // namespace
+
+FimGeracao ExecutaGeracao(Gerador& g, const EscolhasGeracao& e) {
+    if (!escolhasValidas(g, e)) return FimGeracao::Interrompida;
+    Interacao& ui = g.interacao();
+    g.Caminho = comSeparador(e.local);
+    CancelaGeracao = false;
+    g.ErroGeral = false;
+    g.ErroTipoGeral.clear();
+    g.Erro = false;
+    ui.habilitaControles(false);
+    ui.limpaStatus();
+    g.CdsLog.esvazia();
+    leEscolhas(g, e);
+    gravaEscolhas(e);
+
+    ui.progressoGeral(g.Bim == "00" ? 14 : 27);
+    if (g.Bim != "00") {
+        Periodo p = g.Bim == "07" ? PeriodoDasDatas(regional::leData(e.dataInicial), regional::leData(e.dataFinal))
+                                  : PeriodoDoBimestre(g.Bim, regional::leInteiro(g.Ano));
+        g.Mes1 = p.Mes1, g.Mes2 = p.Mes2, g.dtini = p.dtini, g.dtfim = p.dtfim;
+    }
+    g.OrgaoReceita = "99";
+    g.UnidadeReceita = "9999";
+    if (g.Bim != "00" && !conferePeriodo(g)) {
+        ui.habilitaControles(true);
+        return FimGeracao::Interrompida;
+    }
+    CarregaConsulta(g.cdsVer, g.conexao(), kSqlListaReceitas);
+
+    try {
+        geraArquivos(g);
+    } catch (...) {
+        fecha(g);
+        throw;
+    }
+    return fecha(g);
+}
+
+}  // namespace tceal

@@ -1,0 +1,32 @@
+#pragma once
+// A geração dos arquivos de uma remessa: valida as escolhas, confere os dados do período,
+// chama os geradores na ordem fixa e, no fim, guarda o log de erros e diz como terminou.
+#include <string>
+
+namespace tceal {
+
+class Gerador;
+
+// O que o usuário escolheu, como a janela mostra.
+struct EscolhasGeracao {
+    std::string referencia;   // item da lista de referências ("02 - BIMESTRE")
+    std::string entidade;     // item da lista de entidades ("00001 - PREFEITURA ...")
+    int indiceEntidade = 0;   // posição do item na lista (guardada no TCEALPARAM.INI)
+    std::string local;        // pasta de saída, como digitada
+    std::string dataInicial;  // só para "07": "dd/mm/yyyy"
+    std::string dataFinal;
+};
+
+enum class FimGeracao {
+    Interrompida,  // parou antes de gerar (escolha inválida, conferência, resposta Não)
+    Cancelada,
+    Sucesso,
+    Indicativos,
+    Impeditivos,
+};
+
+// Um erro de banco ou de conversão dentro de um gerador sobe depois dos passos de
+// fechamento (controles de volta, log guardado, mensagem final).
+FimGeracao ExecutaGeracao(Gerador& g, const EscolhasGeracao& escolhas);
+
+}  // namespace tceal

@@ -1,0 +1,181 @@
+#include "generation/files/registros.h"
+
+#include <string>
+
+#include "generation/files/cabecalho.h"
+#include "generation/formata_campo.h"
+#include "generation/gerador.h"
+#include "generation/leiaute.h"
+
+namespace tceal {
+
+namespace {
+
+// Um ramo da consulta: os códigos que uma tabela do orçamento usa, com a entidade, o seu
+// CNPJ e o exercício. No orçamento inicial os códigos vêm do orçamento (DESORC) e das ações
+// do plano plurianual em vigor no início do exercício; nos períodos, da despesa (DESDIS).
+std::string ramo(const std::string& tabela, const std::string& colunas, const std::string& juncoes) {
+    return "SELECT DISTINCT A.EMPRESA, B.CGC AS CODUNDGESTORA, (SELECT CADCLI.MEXER FROM CADCLI) AS EXERCICIO, " +
+           colunas + " FROM " + tabela + " A INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA " + juncoes;
+}
+
+// Ações do plano: as novas ('NV') e as incluídas ('IN') por lei de até 1º de janeiro.
+std::string ramoPlano(const std::string& colunas, const std::string& juncoes) {
+    return ramo("PPA_ACOES", colunas, "INNER JOIN PPA_CADASTRO PC ON PC.CODLEI = A.CODLEI " + juncoes) +
+           " WHERE (A.TIPO_LANC = 'NV' or (A.TIPO_LANC = 'IN' AND PC.DTINIALT <= '01.01.'||"
+           "(SELECT CADCLI.MEXER FROM CADCLI)))";
+}
+
+// Orçamento inicial: orçamento e plano; períodos: a despesa.
+std::string consulta(Gerador& g, const std::string& colunas, const std::string& juncoes,
+                     const std::string& filtroPeriodo = "") {
+    if (g.Bim == "00") return ramo("DESORC", colunas, juncoes) + " UNION " + ramoPlano(colunas, juncoes);
+    return ramo("DESDIS", colunas, juncoes) + filtroPeriodo;
+}
+
+std::string texto(Gerador& g, const char* coluna) { return g.CdsGeral.texto(coluna); }
+
+// Gera um arquivo de cadastro: linha, consulta com o filtro de entidade, um registro por
+// linha e o fechamento.
+void geraCadastro(Gerador& g, const char* arquivo, Dataset leiaute, const std::string& sql,
+                  const std::function<void(Dataset&)>& preenche, const char* arquivoCriar = nullptr) {
+    if (!g.CRIAR_ARQ(g.Tipo_Arq, arquivoCriar ? arquivoCriar : arquivo)) return;
+    g.SQL(sql, true);
+    if (!g.percorre(leiaute, preenche)) return;
+    g.Fecha_arq(g.Tipo_Arq, arquivo, leiaute.quantidade(), leiaute);
+}
+
+const char* const kCadcli = " UNION SELECT B.EMPRESA, B.CGC, B.MEXER, '99', B.CLNT1 FROM CADCLI B";
+
+}  // namespace
+
+void Orgao(Gerador& g) {
+    const std::string colunas = "A.PODER AS ORGAO, C.NOME";
+    const std::string juncoes = "INNER JOIN TABPODER C ON C.PODER = A.PODER";
+    Dataset ds = CriaLeiaute("Orgao", {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Inteiro("Bimestre"),
+                                       Inteiro("Exercicio"), Texto("CodOrgao", 2), Texto("Nome", 100)});
+    geraCadastro(g, "Orgao.xml", std::move(ds), consulta(g, colunas, juncoes, " WHERE A.EXTRA = 'N'") + kCadcli,
+                 [&](Dataset& r) {
+                     // O código no Tribunal é o da entidade escolhida, não o da linha.
+                     PreencheCabecalho(g, r, texto(g, "CODUNDGESTORA"), g.Entidade);
+                     r.define("CodOrgao", FormataCampo("S", texto(g, "ORGAO"), 2));
+                     r.define("Nome", FormataCampo("S", texto(g, "NOME"), 100));
+                 },
+                 "Orgao.XML");
+}
+
+void Unidade(Gerador& g) {
+    const std::string colunas =
+        "A.PODER AS CODORGAO, A.ORGAO||A.UNIDADE AS CODUNDORCAMENTARIA, C.NOME, B.CGC AS CNPJ, "
+        "C.CODAUDESP AS IDENTIFICADOR";
+    const std::string juncoes =
+        "INNER JOIN TABUNIDADE C ON C.PODER = A.PODER AND C.ORGAO = A.ORGAO AND C.UNIDADE = A.UNIDADE";
+    // A unidade 99/9999 da entidade escolhida, com o tipo da primeira unidade da sua despesa.
+    const std::string sintetica =
+        " UNION SELECT B.EMPRESA, B.CGC AS CODUNDGESTORA, (SELECT CADCLI.MEXER FROM CADCLI) AS EXERCICIO, "
+        "'99' AS CODORGAO, '9999' AS CODUNDORCAMENTARIA, B.NOME, B.CGC AS CNPJ, "
+        "(SELECT FIRST 1 UC.CODAUDESP FROM DESDIS UA INNER JOIN TABEMPRESA UB ON UB.EMPRESA = UA.EMPRESA "
+        "INNER JOIN TABUNIDADE UC ON UC.PODER = UA.PODER AND UC.ORGAO = UA.ORGAO AND UC.UNIDADE = UA.UNIDADE "
+        "WHERE UA.EMPRESA  = " + g.Entidade + ") AS IDENTIFICADOR FROM TABEMPRESA AS B WHERE B.EMPRESA = " +
+        g.Entidade;
+    Dataset ds = CriaLeiaute("UndOrcamentaria",
+                             {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Inteiro("Bimestre"),
+                              Texto("Exercicio", 4), Texto("CodOrgao", 2), Texto("CodUndOrcamentaria", 4),
+                              Texto("CNPJ", 14), Texto("Nome", 100), Texto("Identificador", 2),
+                              Texto("Descricao", 200)});
+    geraCadastro(g, "UndOrcamentaria.xml", std::move(ds),
+                 consulta(g, colunas, juncoes, " WHERE A.EXTRA = 'N'") + sintetica, [&](Dataset& r) {
+                     PreencheCabecalho(g, r, texto(g, "CODUNDGESTORA"), texto(g, "EMPRESA"));
+                     r.define("CodOrgao", FormataCampo("S", texto(g, "CODORGAO"), 2));
+                     r.define("CodUndOrcamentaria", FormataCampo("S", texto(g, "CODUNDORCAMENTARIA"), 4));
+                     r.define("CNPJ", FormataCampo("I", texto(g, "CNPJ"), 14));
+                     r.define("Nome", FormataCampo("S", texto(g, "NOME"), 100));
+                     std::string identificador = texto(g, "IDENTIFICADOR");
+                     if (identificador.empty()) {
+                         r.define("Identificador", "");
+                         g.LOG("E",
+                               "Identificador da Unidade Executora " + texto(g, "CODORGAO") +
+                                   texto(g, "CODUNDORCAMENTARIA") + " deverá ser informado!!!",
+                               "Entre no Módulo TCE/AL, clique no botão \"Tipo Unid.Orçam.\" e efetue o acerto.");
+                     } else {
+                         char dois[16];
+                         std::snprintf(dois, sizeof dois, "%02d", regional::leInteiro(identificador));
+                         r.define("Identificador", FormataCampo("I", dois, 2));
+                     }
+                     r.define("Descricao", "");
+                 });
+}
+
+void Funcao(Gerador& g) {
+    Dataset ds = CriaLeiaute("Funcao", {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Texto("Bimestre", 1),
+                                        Texto("Exercicio", 4), Texto("CodFuncao", 2), Texto("Nome", 100)});
+    geraCadastro(g, "Funcao.xml", std::move(ds),
+                 consulta(g, "A.FUNCAO AS CODFUNCAO, C.NOME", "INNER JOIN TABFUNCAO C ON C.FUNCAO = A.FUNCAO"),
+                 [&](Dataset& r) {
+                     PreencheCabecalho(g, r, texto(g, "CODUNDGESTORA"), texto(g, "EMPRESA"));
+                     r.define("CodFuncao", FormataCampo("S", texto(g, "CODFUNCAO"), 2));
+                     r.define("Nome", FormataCampo("S", texto(g, "NOME"), 100));
+                 });
+}
+
+void SubFuncao(Gerador& g) {
+    Dataset ds = CriaLeiaute("SubFuncao", {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Texto("Bimestre", 1),
+                                           Texto("Exercicio", 4), Texto("CodSubFuncao", 3), Texto("Nome", 100)});
+    geraCadastro(g, "SubFuncao.xml", std::move(ds),
+                 consulta(g, "A.SUBFUNCAO AS CODSUBFUNCAO, C.NOME",
+                          "INNER JOIN TABSUBFUNCAO C ON C.SUBFUNCAO = A.SUBFUNCAO"),
+                 [&](Dataset& r) {
+                     PreencheCabecalho(g, r, texto(g, "CODUNDGESTORA"), texto(g, "EMPRESA"));
+                     r.define("CodSubFuncao", FormataCampo("S", texto(g, "CODSUBFUNCAO"), 3));
+                     r.define("Nome", FormataCampo("S", texto(g, "NOME"), 100));
+                 });
+}
+
+void Programa(Gerador& g) {
+    const std::string colunasPrograma = "C.NOME, C.OBJETIVO, C.PUBLICO AS PUBLICOALVO";
+    std::string sql =
+        g.Bim == "00"
+            ? ramo("DESORC", "A.PROGRAMA AS CODPROGRAMA, " + colunasPrograma,
+                   "INNER JOIN TABPROGRAMA C ON C.PROGRAMA = A.PROGRAMA") +
+                  " UNION " +
+                  ramoPlano("D.PROGRAMA AS CODPROGRAMA, " + colunasPrograma,
+                            "INNER JOIN PPA_PROGRAMA D ON D.CODPROG = A.CODPROG "
+                            "INNER JOIN TABPROGRAMA C ON C.PROGRAMA = D.PROGRAMA")
+            : ramo("DESDIS", "A.PROGRAMA AS CODPROGRAMA, " + colunasPrograma,
+                   "INNER JOIN TABPROGRAMA C ON C.PROGRAMA = A.PROGRAMA");
+    Dataset ds = CriaLeiaute("Programa", {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Texto("Bimestre", 1),
+                                          Texto("Exercicio", 4), Texto("CodPrograma", 4), Texto("Nome", 100),
+                                          Texto("Objetivo", 255), Texto("PublicoAlvo", 255)});
+    geraCadastro(g, "Programa.xml", std::move(ds), sql, [&](Dataset& r) {
+        const std::string programa = texto(g, "CODPROGRAMA");
+        const char* correcao = "Entre no Módulo PPA/LDO, clique no Menu Tabelas Auxiliares > 05 - Programas.";
+        PreencheCabecalho(g, r, texto(g, "CODUNDGESTORA"), texto(g, "EMPRESA"));
+        r.define("CodPrograma", FormataCampo("S", programa, 4));
+        r.define("Nome", FormataCampo("S", texto(g, "NOME"), 100));
+        // As conferências olham o valor já formatado, lido de volta do campo.
+        r.define("Objetivo", FormataCampo("S", texto(g, "OBJETIVO"), 255));
+        if (r.texto("Objetivo").empty()) g.LOG("I", "Objetivo do Programa " + programa + " vazio!!!", correcao);
+        r.define("PublicoAlvo", FormataCampo("S", texto(g, "PUBLICOALVO"), 255));
+        if (r.texto("PublicoAlvo").empty()) g.LOG("I", "Público Alvo do Programa " + programa + " vazio!!!", correcao);
+    });
+}
+
+void ProjAtiv(Gerador& g) {
+    Dataset ds = CriaLeiaute("ProjetoAtividade",
+                             {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Texto("Bimestre", 1),
+                              Texto("Exercicio", 4), Texto("CodProjAtividade", 4), Texto("Identificador", 2),
+                              Texto("Nome", 100)});
+    geraCadastro(g, "ProjAtividade.xml", std::move(ds),
+                 consulta(g,
+                          "A.PROJATIV AS CODPROJATIVIDADE, C.NOME, "
+                          "CASE WHEN B.TIPO = 8 THEN '01' ELSE '02' END AS IDENTIFICADOR",
+                          "INNER JOIN TABPROJATIV C ON C.PROJATIV = A.PROJATIV"),
+                 [&](Dataset& r) {
+                     PreencheCabecalho(g, r, texto(g, "CODUNDGESTORA"), texto(g, "EMPRESA"));
+                     r.define("CodProjAtividade", FormataCampo("S", texto(g, "CODPROJATIVIDADE"), 4));
+                     r.define("Identificador", FormataCampo("S", texto(g, "IDENTIFICADOR"), 2));
+                     r.define("Nome", FormataCampo("S", texto(g, "NOME"), 100));
+                 });
+}
+
+}  // namespace tceal

@@ -1,0 +1,55 @@
+#include "generation/files/remessa.h"
+
+#include <chrono>
+
+#include "generation/formata_campo.h"
+#include "generation/gerador.h"
+#include "generation/leiaute.h"
+
+namespace tceal {
+
+namespace {
+
+std::string hoje() {
+    auto d = std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+    return regional::textoData({int(d.year()), int(unsigned(d.month())), int(unsigned(d.day()))});
+}
+
+std::string apara(std::string t) {
+    t.erase(0, t.find_first_not_of(' '));
+    t.erase(t.find_last_not_of(' ') + 1);
+    return t;
+}
+
+}  // namespace
+
+// Sempre um registro, ache ou não a entidade; CNPJ vazio é problema impeditivo.
+void InfoRemessa(Gerador& g) {
+    if (!g.CRIAR_ARQ(g.Tipo_Arq, "InfoRemessa.xml")) return;
+    Dataset r = CriaLeiaute("InfoRemessa", {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Inteiro("Bimestre"),
+                                            Texto("Exercicio", 4), Texto("DataInicio", 10), Texto("DataFim", 10),
+                                            Texto("DataGeracao", 10), Texto("Tipo", 1)});
+    g.SQL("select b.empresa, b.cgc, b.tipo   from tabempresa b  where b.empresa = " + g.Entidade, false);
+    bool achou = !g.CdsGeral.fim();
+    std::string cgc = achou ? g.CdsGeral.texto("cgc") : "";
+    const std::string inicio = g.Bim == "00" ? "01/01/" + g.Ano : g.dtini;
+    const std::string fim = g.Bim == "00" ? "01/01/" + g.Ano : g.dtfim;
+    r.append();
+    r.define("CodUndGestora", FormataCampo("I", cgc, 14));
+    r.define("CodigoUA", FormataCampo("S", g.CodigoUA(g.Entidade), 4));
+    r.define("Bimestre", FormataCampo("I", g.Bim, 1));
+    r.define("Exercicio", FormataCampo("S", g.Ano, 4));
+    r.define("DataInicio", FormataCampo("D", inicio, 10));
+    r.define("DataFim", FormataCampo("D", fim, 10));
+    r.define("DataGeracao", FormataCampo("D", hoje(), 10));
+    r.define("Tipo", FormataCampo("S", achou ? g.CdsGeral.texto("tipo") : "", 1));
+    r.post();
+    if (apara(cgc).empty())
+        g.LOG("E", "O Campo CNPJ não foi encontrado!, Inválido!!!",
+              "Entre no Módulo Contas, em \"Paramêtros\", \"Sistema\" acesse \"Informações da Entidade\"> Clique em "
+              "Alterar e Selecione o Campo \"Minha Entidade é\"!");
+    if (!g.registroFeito()) return;
+    g.Fecha_arq(g.Tipo_Arq, "InfoRemessa.xml", r.quantidade(), r);
+}
+
+}  // namespace tceal

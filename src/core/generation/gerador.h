@@ -1,0 +1,67 @@
+#pragma once
+// Estado de uma geração e as operações que todo gerador de arquivo usa: abrir a linha do
+// arquivo (CRIAR_ARQ), carregar a consulta (SQL), registrar problemas (LOG), gravar o
+// arquivo e completar a linha (Fecha_arq) e o código da entidade no Tribunal (CodigoUA).
+#include <functional>
+#include <string>
+
+#include "dataset/dataset.h"
+
+namespace tceal {
+
+class ConexaoFirebird;
+class Interacao;
+
+class Gerador {
+public:
+    Gerador(ConexaoFirebird& conexao, Interacao& interacao);
+
+    // Campos da geração (textos, como a janela os guarda).
+    std::string Caminho;   // pasta de saída; durante a execução, com a subpasta da execução
+    std::string Tipo_Arq;  // "Relacional", "Orçamento" ou o rótulo do período
+    std::string Arquivo;   // arquivo corrente, o dado a CRIAR_ARQ
+    std::string Entidade;  // código da entidade em decimal; "0" é todas
+    std::string Bim;       // "00" a "07"
+    std::string Ano;
+    std::string Mes1, Mes2, dtini, dtfim;
+    std::string Pasta;
+    bool Erro = false;
+    bool ErroGeral = false;
+    std::string ErroTipo;
+    std::string ErroTipoGeral;
+    // Órgão e unidade dos registros de receita.
+    std::string OrgaoReceita, UnidadeReceita;
+    // Cópias de depuração dos leiautes (argumento "design").
+    bool design = false;
+
+    Dataset CdsGeral{"CdsGeral"};
+    Dataset CdsLog;      // criado no primeiro LOG (ou vazio, depois de uma geração)
+    bool CdsLogAberto = false;
+    Dataset cdsVer{"cdsVer"};
+
+    // false quando a geração foi cancelada: o gerador volta sem fazer nada.
+    bool CRIAR_ARQ(const std::string& Tipo, const std::string& arq);
+    void SQL(const std::string& T, bool FILTER);
+    void LOG(const std::string& TipoErro, const std::string& Problema, const std::string& correcao);
+    void Fecha_arq(const std::string& Tipo, std::string arquivo, int size, Dataset& Cds);
+    std::string CodigoUA(const std::string& EMPRESA);
+
+    // Laço comum: um registro do leiaute por linha de CdsGeral, preenchido por "preenche";
+    // depois de cada um, mensagens pendentes, barra do arquivo e o teste do cancelamento.
+    // false quando cancelado (o arquivo então não é fechado).
+    bool percorre(Dataset& leiaute, const std::function<void(Dataset&)>& preenche);
+    // Depois de um registro montado à mão: mensagens, barra e cancelamento, como em percorre.
+    bool registroFeito();
+
+    ConexaoFirebird& conexao() { return conexao_; }
+    Interacao& interacao() { return interacao_; }
+
+private:
+    ConexaoFirebird& conexao_;
+    Interacao& interacao_;
+    int linha_ = -1;  // linha da lista de situação do arquivo corrente
+    Dataset cdsUA_{"cdsUA"};
+    bool cdsUAAberto_ = false;
+};
+
+}  // namespace tceal

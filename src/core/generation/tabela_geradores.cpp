@@ -1,0 +1,21 @@
+#include "generation/tabela_geradores.h"
+
+#include "generation/files/registros.h"
+#include "generation/files/remessa.h"
+
+namespace tceal {
+
+const std::vector<LinhaGerador>& TabelaGeradores() {
+    static const std::vector<LinhaGerador> tabela = {
+        {1, "Orgao", "Orgao.XML", Referencias::Todas, Orgao},
+        {2, "Unidade", "UndOrcamentaria.xml", Referencias::Todas, Unidade},
+        {3, "Funcao", "Funcao.xml", Referencias::Todas, Funcao},
+        {4, "SubFuncao", "SubFuncao.xml", Referencias::Todas, SubFuncao},
+        {5, "Programa", "Programa.xml", Referencias::Todas, Programa},
+        {6, "ProjAtiv", "ProjAtividade.xml", Referencias::Todas, ProjAtiv},
+        {40, "InfoRemessa", "InfoRemessa.xml", Referencias::Todas, InfoRemessa},
+    };
+    return tabela;
+}
+
+}  // namespace tceal
