@@ -1,28 +1,166 @@
+// tceal: a geração da remessa ao TCE-AL pela linha de comando.
+#include <csignal>
+#include <cstdio>
 #include <iostream>
+#include <map>
 #include <string>
+#include <vector>
 
+#include "config/pasta_configuracao.h"
+#include "data/consulta.h"
+#include "data/tdm.h"
+#include "dataset/pacote_dados.h"
+#include "generation/cancelamento.h"
+#include "generation/execucao.h"
+#include "generation/gerador.h"
+#include "generation/log_erros.h"
+#include "generation/periodo.h"
+#include "interacao_terminal.h"
 #include "versao.h"
 
 namespace {
 
-const char* kUso =
-    "uso: tceal --help | --version\n"
+using namespace tceal;
+
+enum Saida { Gerado = 0, Indicativos = 1, Impeditivos = 2, NaoGerado = 3, ErroUso = 4 };
+
+const char* const kUso =
+    "uso:\n"
+    "  tceal gerar --pasta DIR --referencia RR --entidade N --saida DIR\n"
+    "              [--data-inicial DD/MM/AAAA --data-final DD/MM/AAAA] [--prosseguir]\n"
+    "  tceal log --pasta DIR\n"
+    "  tceal --help | --version\n"
     "\n"
-    "Módulo de remessa ao TCE-AL (SICAP). A geração dos arquivos (tceal gerar) e o log\n"
-    "de erros (tceal log) ainda não estão nesta versão.\n";
+    "gerar   gera os arquivos da remessa ao TCE-AL (SICAP) da referência RR (00 orçamento,\n"
+    "        01 a 06 bimestres, 07 prestação de contas com as datas) e da entidade N\n"
+    "        (o código de TABEMPRESA.EMPRESA) em DIR/BIM<RR><ano> ou DIR/ORC_INICIAL.\n"
+    "        --pasta é a pasta do programa, com o KOVA.INI. Sem terminal, uma conferência\n"
+    "        que falha para a geração, a não ser com --prosseguir. Ctrl+C cancela.\n"
+    "log     mostra o log de erros da última geração (LOG_VIDEZ.XML da pasta do programa):\n"
+    "        arquivo, tipo, problema e correção, separados por tabulação.\n"
+    "\n"
+    "saída: 0 gerado sem problemas; 1 com problemas indicativos; 2 com impeditivos;\n"
+    "       3 nada gerado (conferência, recusa, cancelamento); 4 erro de uso, configuração ou banco.\n";
+
+struct Argumentos {
+    std::string comando;
+    std::map<std::string, std::string> opcoes;
+    bool prosseguir = false;
+};
+
+class ErroUsoLinha : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+Argumentos leArgumentos(int argc, char** argv) {
+    Argumentos a;
+    if (argc > 1) a.comando = argv[1];
+    for (int i = 2; i < argc; ++i) {
+        std::string opcao = argv[i];
+        if (opcao == "--prosseguir") {
+            a.prosseguir = true;
+        } else if (opcao.starts_with("--") && i + 1 < argc) {
+            a.opcoes[opcao.substr(2)] = argv[++i];
+        } else {
+            throw ErroUsoLinha("opção inválida: " + opcao);
+        }
+    }
+    return a;
+}
+
+std::string exige(const Argumentos& a, const std::string& nome) {
+    auto i = a.opcoes.find(nome);
+    if (i == a.opcoes.end() || i->second.empty()) throw ErroUsoLinha("falta --" + nome);
+    return i->second;
+}
+
+std::string opcional(const Argumentos& a, const std::string& nome) {
+    auto i = a.opcoes.find(nome);
+    return i == a.opcoes.end() ? "" : i->second;
+}
+
+std::string itemReferencia(const std::string& rr) {
+    for (const char* item : kReferencias)
+        if (rr.size() == 2 && rr != ".." && std::string(item).starts_with(rr)) return item;
+    throw ErroUsoLinha("referência inválida: " + rr + " (use 00 a 07)");
+}
+
+// O item da lista de entidades e a sua posição na lista (entidades pelo nome).
+void escolheEntidade(ConexaoFirebird& conexao, const std::string& codigo, EscolhasGeracao& e) {
+    Consulta q(conexao, "SELECT * FROM TABEMPRESA ORDER BY  NOME ASC");
+    q.abre();
+    for (int indice = 0; q.proximo(); ++indice) {
+        if (q.texto("EMPRESA") != codigo) continue;
+        char cinco[16];
+        std::snprintf(cinco, sizeof cinco, "%05lld", static_cast<long long>(q.inteiro("EMPRESA")));
+        e.entidade = std::string(cinco) + " - " + q.texto("NOME");
+        e.indiceEntidade = indice;
+        return;
+    }
+    throw ErroUsoLinha("a entidade " + codigo + " não existe em TABEMPRESA");
+}
+
+void aoInterromper(int) { CancelaGeracao = true; }
+
+int gerar(const Argumentos& a) {
+    DefinePastaPrograma(exige(a, "pasta"));
+    EscolhasGeracao e;
+    e.referencia = itemReferencia(exige(a, "referencia"));
+    e.local = exige(a, "saida");
+    e.dataInicial = opcional(a, "data-inicial");
+    e.dataFinal = opcional(a, "data-final");
+
+    cli::InteracaoTerminal ui(a.prosseguir);
+    TDM dm(ui);
+    dm.Conexao.abre();
+    if (ui.pediuEncerramento()) return ErroUso;
+    escolheEntidade(dm.Conexao, exige(a, "entidade"), e);
+
+    Gerador g(dm.Conexao, ui);
+    std::signal(SIGINT, aoInterromper);
+    switch (ExecutaGeracao(g, e)) {
+    case FimGeracao::Sucesso: return Gerado;
+    case FimGeracao::Indicativos: return Indicativos;
+    case FimGeracao::Impeditivos: return Impeditivos;
+    case FimGeracao::Interrompida:
+    case FimGeracao::Cancelada: return NaoGerado;
+    }
+    return NaoGerado;
+}
+
+int log(const Argumentos& a) {
+    DefinePastaPrograma(exige(a, "pasta"));
+    if (!std::filesystem::exists(ArquivoLogErros())) {
+        std::cerr << "Não há log de erros em " << ArquivoLogErros().string() << std::endl;
+        return Gerado;
+    }
+    Dataset log = LePacoteDados(ArquivoLogErros());
+    for (log.primeiro(); !log.fim(); log.proximo())
+        std::cout << log.texto("ARQUIVO") << '\t' << log.texto("TIPOERRO") << '\t'
+                  << cli::ComQuebras(log.texto("PROBLEMA")) << '\t' << cli::ComQuebras(log.texto("CORRECAO")) << '\n';
+    return Gerado;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string comando = argc > 1 ? argv[1] : "";
-    if (comando == "--version") {
-        std::cout << "tceal " << TCEAL_VERSAO << "\n";
-        return 0;
+    try {
+        Argumentos a = leArgumentos(argc, argv);
+        if (a.comando == "--version") {
+            std::cout << "tceal " << TCEAL_VERSAO << "\n";
+            return Gerado;
+        }
+        if (a.comando == "--help") {
+            std::cout << kUso;
+            return Gerado;
+        }
+        if (a.comando == "gerar") return gerar(a);
+        if (a.comando == "log") return log(a);
+        throw ErroUsoLinha(a.comando.empty() ? "falta o comando" : "comando desconhecido: " + a.comando);
+    } catch (const ErroUsoLinha& e) {
+        std::cerr << "tceal: " << e.what() << "\n\n" << kUso;
+    } catch (const std::exception& e) {
+        std::cerr << "Erro: " << cli::ComQuebras(e.what()) << std::endl;
     }
-    if (comando == "--help") {
-        std::cout << kUso;
-        return 0;
-    }
-    std::cerr << kUso;
-    return 4;
+    return ErroUso;
 }

@@ -13,3 +13,4 @@ add_test(NAME servidor_firebird
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/integration/servidor_firebird.sh
                  $<TARGET_FILE:teste_servidor_firebird>)
 set_tests_properties(servidor_firebird PROPERTIES SKIP_RETURN_CODE 77 RUN_SERIAL TRUE TIMEOUT 300)
+tceal_teste(teste_execucao integration/geracao/teste_execucao.cpp)

@@ -1,0 +1,71 @@
+#pragma once
+// Instalação de teste para a geração: base contábil com a entidade e o cliente, pasta do
+// programa apontada para ela, pasta de saída e a interação gravada.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "banco_teste.h"
+#include "config/pasta_configuracao.h"
+#include "generation/cancelamento.h"
+#include "generation/execucao.h"
+#include "generation/gerador.h"
+#include "interacao_gravada.h"
+
+namespace tceal::teste {
+
+class InstalacaoGeracao {
+public:
+    BancoTeste banco;
+    InteracaoGravada ui;
+    std::filesystem::path saida;
+
+    InstalacaoGeracao() {
+        DefinePastaPrograma(banco.pasta());
+        CancelaGeracao = false;
+        saida = std::filesystem::path(banco.pasta()) / "SAIDA";
+        std::filesystem::create_directory(saida);
+        banco.insere("CADCLI", {{"EMPRESA", 1}, {"CGC", "12.345.678/0001-95"}, {"CLNT1", "MUNICÍPIO DE TESTE"},
+                                {"MEXER", 2017}});
+        banco.insere("TABEMPRESA", {{"EMPRESA", 1}, {"NOME", "PREFEITURA MUNICIPAL"}, {"CGC", "12345678000195"},
+                                    {"CODAUDESP", 7}, {"TIPO", 1}});
+        // Uma ficha de despesa com unidade identificada: sem ela a unidade 99/9999 da
+        // entidade sai sem identificador (problema impeditivo). A função 99 não está na
+        // tabela de funções, então Funcao.xml sai sem registros.
+        banco.insere("TABPODER", {{"PODER", "01"}, {"NOME", "PODER EXECUTIVO"}});
+        banco.insere("TABUNIDADE", {{"PODER", "01"}, {"ORGAO", "01"}, {"UNIDADE", "01"}, {"NOME", "GABINETE"},
+                                    {"CODAUDESP", 3}});
+        banco.insere("DESDIS", {{"FICHA", 100}, {"EMPRESA", 1}, {"PODER", "01"}, {"ORGAO", "01"}, {"UNIDADE", "01"},
+                                {"FUNCAO", "99"}, {"EXTRA", "N"}});
+    }
+    ~InstalacaoGeracao() {
+        DefinePastaPrograma({});
+        CancelaGeracao = false;
+    }
+
+    EscolhasGeracao escolhas(const std::string& referencia) const {
+        EscolhasGeracao e;
+        e.referencia = referencia;
+        e.entidade = "00001 - PREFEITURA MUNICIPAL";
+        e.local = saida.string() + "/";
+        return e;
+    }
+
+    FimGeracao gera(const EscolhasGeracao& e) {
+        Gerador g(banco.conexao(), ui);
+        return ExecutaGeracao(g, e);
+    }
+
+    std::string arquivo(const std::string& pasta, const std::string& nome) const {
+        std::ifstream in(saida / pasta / nome, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    bool existe(const std::string& pasta, const std::string& nome) const {
+        return std::filesystem::exists(saida / pasta / nome);
+    }
+    std::filesystem::path logErros() const { return std::filesystem::path(banco.pasta()) / "LOG_VIDEZ.XML"; }
+};
+
+}  // namespace tceal::teste
