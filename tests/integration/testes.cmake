@@ -14,3 +14,4 @@ add_test(NAME servidor_firebird
                  $<TARGET_FILE:teste_servidor_firebird>)
 set_tests_properties(servidor_firebird PROPERTIES SKIP_RETURN_CODE 77 RUN_SERIAL TRUE TIMEOUT 300)
 tceal_teste(teste_execucao integration/geracao/teste_execucao.cpp)
+tceal_teste(teste_gerador integration/geracao/teste_gerador.cpp)

@@ -152,7 +152,7 @@ TEST(ExecucaoLinhas, ArquivoSemRegistrosEStatusDaLinha) {
     EXPECT_EQ(funcao->imagem, 2);
     EXPECT_EQ(funcao->registros, "0");
     EXPECT_EQ(funcao->tipoArquivo, "Relacional");
-    EXPECT_EQ(funcao->tamanho, "0,063 Kb");  // 65 bytes
+    EXPECT_EQ(funcao->tamanho, "0,063 Kb");  // 64 bytes: 62,5 arredonda para cima
     EXPECT_EQ(inst.ui.linhas.back().arquivo, "InfoRemessa.xml");
     EXPECT_EQ(inst.ui.linhas.back().status, "Arquivo Gerado com Sucesso");
     EXPECT_EQ(inst.ui.linhas.back().tipoArquivo, "02º Bimestre");

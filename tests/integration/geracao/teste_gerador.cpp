@@ -1,0 +1,102 @@
+// Operações comuns dos geradores: situação da linha, tamanho, código da entidade.
+#include <gtest/gtest.h>
+
+#include "generation/leiaute.h"
+#include "instalacao_geracao.h"
+
+namespace tceal {
+namespace {
+
+using teste::InstalacaoGeracao;
+
+class GeradorTeste : public testing::Test {
+protected:
+    InstalacaoGeracao inst;
+    Gerador g{inst.banco.conexao(), inst.ui};
+
+    void SetUp() override {
+        g.Caminho = inst.saida.string() + "/";
+        g.Tipo_Arq = "Relacional";
+    }
+    Dataset umRegistro() {
+        Dataset ds = CriaLeiaute("Teste", {Texto("Campo", 10)});
+        ds.append();
+        ds.define("Campo", "x");
+        ds.post();
+        return ds;
+    }
+};
+
+TEST_F(GeradorTeste, UltimoTipoDecideALinhaEImpeditivoDecideAGeracao) {
+    struct Caso { std::vector<const char*> problemas; int registros; const char* status; int imagem; };
+    for (auto c : {Caso{{}, 1, "Arquivo Gerado com Sucesso", 1}, Caso{{"I"}, 1, "Arquivo com Erros Indicativos", 0},
+                   Caso{{"E", "I"}, 1, "Arquivo com Erros Indicativos", 0},
+                   Caso{{"I", "E"}, 1, "Arquivo com Erros Impeditivos", 4},
+                   Caso{{"E"}, 0, "Arquivo sem Registros", 2}}) {
+        g.ErroTipoGeral.clear();
+        ASSERT_TRUE(g.CRIAR_ARQ(g.Tipo_Arq, "Teste.xml"));
+        for (const char* tipo : c.problemas) g.LOG(tipo, "problema", "correção");
+        Dataset ds = umRegistro();
+        if (c.registros == 0) ds.esvazia();
+        g.Fecha_arq(g.Tipo_Arq, "Teste.xml", ds.quantidade(), ds);
+        const LinhaStatus& l = inst.ui.linhas.back();
+        EXPECT_EQ(l.status, c.status) << c.problemas.size();
+        EXPECT_EQ(l.imagem, c.imagem);
+        EXPECT_EQ(l.registros, std::to_string(c.registros));
+    }
+    // Depois de um "E", um "I" não muda o tipo geral da geração.
+    g.ErroTipoGeral.clear();
+    g.LOG("E", "a", "b");
+    g.LOG("I", "c", "d");
+    EXPECT_EQ(g.ErroTipoGeral, "E");
+    EXPECT_TRUE(g.ErroGeral);
+    ASSERT_EQ(g.CdsLog.quantidade(), 8);
+    g.CdsLog.vaiPara(7);
+    EXPECT_EQ(g.CdsLog.texto("TIPOERRO"), "Indicativo");
+    EXPECT_EQ(g.CdsLog.texto("ARQUIVO"), "Teste.xml");
+}
+
+TEST_F(GeradorTeste, TamanhoEmKbEQuandoOArquivoNaoExiste) {
+    ASSERT_TRUE(g.CRIAR_ARQ(g.Tipo_Arq, "Teste.xml"));
+    Dataset ds = umRegistro();
+    g.Fecha_arq(g.Tipo_Arq, "Teste.xml", 1, ds);
+    // 64 bytes de envelope, 9 de "<Teste>", 18 do campo e 10 de "</Teste>" = 101 bytes.
+    EXPECT_EQ(inst.ui.linhas.back().tamanho, "0,099 Kb");
+
+    // Pasta de saída inexistente: o gravador avisa e a linha mostra 1 Kb (havia registros).
+    g.Caminho = inst.saida.string() + "/nao_existe/";
+    ASSERT_TRUE(g.CRIAR_ARQ(g.Tipo_Arq, "Teste.xml"));
+    g.Fecha_arq(g.Tipo_Arq, "Teste.xml", 1, ds);
+    EXPECT_EQ(inst.ui.linhas.back().tamanho, "1,000 Kb");
+    EXPECT_EQ(inst.ui.mensagens.size(), 1u);
+    ds.esvazia();
+    g.Fecha_arq(g.Tipo_Arq, "Teste.xml", 0, ds);
+    EXPECT_EQ(inst.ui.linhas.back().tamanho, "0,000 Kb");
+}
+
+TEST_F(GeradorTeste, CodigoUADaEntidade) {
+    inst.banco.insere("TABEMPRESA", {{"EMPRESA", 2}, {"NOME", "CÂMARA"}, {"CODAUDESP", 1234}});
+    inst.banco.insere("TABEMPRESA", {{"EMPRESA", 3}, {"NOME", "FUNDO"}, {"CODAUDESP", 12}});
+    inst.banco.insere("TABEMPRESA", {{"EMPRESA", 4}, {"NOME", "SEM CÓDIGO"}});
+    struct Caso { const char* empresa; const char* codigo; };
+    for (auto c : {Caso{"1", "7000"}, Caso{"2", "1234"}, Caso{"3", "1200"}, Caso{"4", "0000"}, Caso{"9", "0000"},
+                   Caso{"0", "0000"}})
+        EXPECT_EQ(g.CodigoUA(c.empresa), c.codigo) << c.empresa;
+}
+
+TEST_F(GeradorTeste, FiltroDeEntidadeDaConsulta) {
+    inst.banco.insere("TABEMPRESA", {{"EMPRESA", 2}, {"NOME", "CÂMARA"}});
+    g.Entidade = "2";
+    g.SQL("SELECT EMPRESA, NOME FROM TABEMPRESA", true);
+    ASSERT_EQ(g.CdsGeral.quantidade(), 1);
+    EXPECT_EQ(g.CdsGeral.texto("NOME"), "CÂMARA");
+    g.Entidade = "0";  // todas
+    g.SQL("SELECT EMPRESA, NOME FROM TABEMPRESA", true);
+    EXPECT_EQ(g.CdsGeral.quantidade(), 2);
+    g.Entidade = "2";
+    g.SQL("SELECT EMPRESA, NOME FROM TABEMPRESA", false);
+    EXPECT_EQ(g.CdsGeral.quantidade(), 2);
+}
+
+}  // namespace
+}  // namespace tceal
