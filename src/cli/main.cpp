@@ -1,4 +1,5 @@
 // tceal: a geração da remessa ao TCE-AL pela linha de comando.
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
@@ -68,6 +69,13 @@ Argumentos leArgumentos(int argc, char** argv) {
     return a;
 }
 
+// Opção que o comando não conhece é erro de uso, não algo a ignorar.
+void aceitaSo(const Argumentos& a, std::initializer_list<const char*> nomes) {
+    for (const auto& [nome, valor] : a.opcoes)
+        if (std::find_if(nomes.begin(), nomes.end(), [&](const char* n) { return nome == n; }) == nomes.end())
+            throw ErroUsoLinha("opção desconhecida: --" + nome);
+}
+
 std::string exige(const Argumentos& a, const std::string& nome) {
     auto i = a.opcoes.find(nome);
     if (i == a.opcoes.end() || i->second.empty()) throw ErroUsoLinha("falta --" + nome);
@@ -103,6 +111,7 @@ void escolheEntidade(ConexaoFirebird& conexao, const std::string& codigo, Escolh
 void aoInterromper(int) { CancelaGeracao = true; }
 
 int gerar(const Argumentos& a) {
+    aceitaSo(a, {"pasta", "referencia", "entidade", "saida", "data-inicial", "data-final"});
     DefinePastaPrograma(exige(a, "pasta"));
     EscolhasGeracao e;
     e.referencia = itemReferencia(exige(a, "referencia"));
@@ -129,6 +138,8 @@ int gerar(const Argumentos& a) {
 }
 
 int log(const Argumentos& a) {
+    aceitaSo(a, {"pasta"});
+    if (a.prosseguir) throw ErroUsoLinha("opção desconhecida: --prosseguir");
     DefinePastaPrograma(exige(a, "pasta"));
     if (!std::filesystem::exists(ArquivoLogErros())) {
         std::cerr << "Não há log de erros em " << ArquivoLogErros().string() << std::endl;

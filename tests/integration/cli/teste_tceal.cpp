@@ -1,0 +1,80 @@
+// tceal de ponta a ponta: o executável sobre uma instalação com base real.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+
+#include "instalacao_geracao.h"
+
+namespace tceal {
+namespace {
+
+struct Resultado {
+    int saida;
+    std::string texto;  // stdout
+};
+
+// Roda o tceal com stdin vazio (sem terminal) e stderr descartado.
+Resultado tceal(const std::string& argumentos) {
+    std::string comando = std::string(TCEAL_BIN) + " " + argumentos + " </dev/null 2>/dev/null";
+    FILE* p = popen(comando.c_str(), "r");
+    std::string texto;
+    std::array<char, 4096> buf;
+    while (std::fgets(buf.data(), int(buf.size()), p)) texto += buf.data();
+    int estado = pclose(p);
+    return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, texto};
+}
+
+class Tceal : public testing::Test {
+protected:
+    teste::InstalacaoGeracao inst;
+
+    Resultado gerar(const std::string& referencia, const std::string& extra = "") {
+        // O banco embutido não abre em dois processos ao mesmo tempo.
+        inst.banco.conexao().fecha();
+        return tceal("gerar --pasta " + inst.banco.pasta() + " --referencia " + referencia + " --entidade 1 --saida " +
+                     inst.saida.string() + "/ " + extra);
+    }
+};
+
+TEST_F(Tceal, GeraELista) {
+    Resultado r = gerar("02");
+    EXPECT_EQ(r.saida, 0) << r.texto;
+    EXPECT_NE(r.texto.find("InfoRemessa.xml\tArquivo Gerado com Sucesso\t02º Bimestre\t1\t"), std::string::npos)
+        << r.texto;
+    EXPECT_TRUE(inst.existe("BIM022017", "InfoRemessa.xml"));
+}
+
+TEST_F(Tceal, SaidasDeProblemasEDeParada) {
+    inst.banco.executa("UPDATE TABEMPRESA SET CGC = NULL");
+    EXPECT_EQ(gerar("00").saida, 2);
+    Resultado log = tceal("log --pasta " + inst.banco.pasta());
+    EXPECT_EQ(log.saida, 0);
+    EXPECT_EQ(log.texto, "InfoRemessa.xml\tImpeditivo\tO Campo CNPJ não foi encontrado!, Inválido!!!\tEntre no Módulo "
+                         "Contas, em \"Paramêtros\", \"Sistema\" acesse \"Informações da Entidade\"> Clique em Alterar "
+                         "e Selecione o Campo \"Minha Entidade é\"!\n");
+
+    // Conferência que falha: sem terminal a resposta é Não, com --prosseguir é Sim.
+    inst.banco.executa("UPDATE TABEMPRESA SET CGC = '12345678000195'");
+    inst.banco.insere("RECDIS", {{"FICHA", 1}, {"EMPRESA", 1}, {"CODRE", "11120201"}, {"EXTRA", "N"}});
+    inst.banco.insere("RECEIT", {{"NLANC", 1}, {"FICHA", 1}, {"DTLAN", "15/03/2017"}, {"VAREC", "10"}});
+    EXPECT_EQ(gerar("02").saida, 3);
+    EXPECT_FALSE(inst.existe("BIM022017", "InfoRemessa.xml"));
+    EXPECT_EQ(gerar("02", "--prosseguir").saida, 0);
+}
+
+TEST_F(Tceal, ErrosDeUsoEDeConfiguracao) {
+    inst.banco.conexao().fecha();
+    for (const char* argumentos : {"", "desconhecido", "gerar --referencia 02", "gerar --pasta /tmp --referencia 99 "
+                                                                               "--entidade 1 --saida /tmp"})
+        EXPECT_EQ(tceal(argumentos).saida, 4) << argumentos;
+    EXPECT_EQ(gerar("02", "--entidade-errada x").saida, 4);
+    EXPECT_EQ(tceal("gerar --pasta " + inst.banco.pasta() + " --referencia 02 --entidade 77 --saida /tmp").saida, 4);
+    EXPECT_EQ(tceal("--version").saida, 0);
+    EXPECT_EQ(tceal("--help").saida, 0);
+}
+
+}  // namespace
+}  // namespace tceal
