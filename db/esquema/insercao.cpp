@@ -3,6 +3,7 @@
 #include <map>
 
 #include "data/consulta.h"
+#include "data/erro_banco.h"
 #include "data/transacao.h"
 #include "erros.h"
 #include "text/regional.h"
@@ -90,7 +91,7 @@ std::vector<TipoColuna> tiposColunas(Transacao& transacao, std::string_view tabe
 }
 
 Insercao::Insercao(Transacao& transacao, std::string_view tabela, std::vector<std::string> colunas)
-    : colunas_(std::move(colunas)), tipos_(tiposColunas(transacao, tabela, colunas_)),
+    : tabela_(tabela), colunas_(std::move(colunas)), tipos_(tiposColunas(transacao, tabela, colunas_)),
       comando_(std::make_unique<Consulta>(transacao, textoInsert(tabela, colunas_))) {}
 
 Insercao::~Insercao() = default;
@@ -104,7 +105,11 @@ void Insercao::insere(const std::vector<ValorCampo>& valores) {
         throw Erro("Linha com " + std::to_string(valores.size()) + " valores para " +
                    std::to_string(colunas_.size()) + " colunas");
     for (std::size_t i = 0; i < valores.size(); ++i) atribui(i, valores[i]);
-    comando_->executa();
+    try {
+        comando_->executa();
+    } catch (const ErroBanco& e) {
+        throw ErroBanco("INSERT em " + tabela_ + ": " + e.what(), e.codigos());
+    }
     ++linhas_;
 }
 

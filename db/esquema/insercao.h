@@ -64,6 +64,7 @@ public:
 private:
     void atribui(std::size_t i, const ValorCampo& valor);
 
+    std::string tabela_;
     std::vector<std::string> colunas_;
     std::vector<TipoColuna> tipos_;
     std::unique_ptr<Consulta> comando_;
