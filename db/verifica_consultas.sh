@@ -10,9 +10,15 @@
 # Executar uma consulta na base vazia prova que ela e aceita pelo Firebird e
 # que toda tabela, coluna e apelido que usa existe.
 #
-# Uso: db/verifica_consultas.sh [-p] [-k] [consulta.sql ...]
-#   -p  mostra o plano de execucao de cada consulta (uso dos indices)
-#   -k  mantem a pasta temporaria (caminho impresso no fim)
+# Com -b, em vez das bases descartaveis usa as de uma instalacao existente (por
+# exemplo a de demonstracao de db/demo) e mostra quantas linhas cada consulta
+# devolve; as gravacoes nao sao executadas.
+#
+# Uso: db/verifica_consultas.sh [-p] [-k] [-b PASTA] [consulta.sql ...]
+#   -p        mostra o plano de execucao de cada consulta (uso dos indices)
+#   -k        mantem a pasta temporaria (caminho impresso no fim)
+#   -b PASTA  pasta da instalacao: PASTA/ARQ<ano>/KOVA<ano>.FDB e
+#             PASTA/TABDEF/TCE_PCASP.FDB; imprime as linhas de cada consulta
 # Saida: 0 quando tudo passa, 1 quando alguma consulta falha.
 set -u
 
@@ -24,10 +30,12 @@ mkdir -p "$FIREBIRD_LOCK" 2>/dev/null || true
 
 PLANOS=0
 MANTER=0
-while getopts "pk" opt; do
+INSTALACAO=""
+while getopts "pkb:" opt; do
     case "$opt" in
         p) PLANOS=1 ;;
         k) MANTER=1 ;;
+        b) INSTALACAO="$OPTARG" ;;
         *) sed -n '2,20p' "$0"; exit 2 ;;
     esac
 done
@@ -86,13 +94,19 @@ executa() {
         echo "SET BAIL ON;"
         echo "SET HEADING ON;"
         [ "$PLANOS" = 1 ] && echo "SET PLAN ON;"
+        [ -n "$INSTALACAO" ] && echo "SET COUNT ON;"
         cat "$@"
         echo
         echo "$fim"
     } > "$script"
     if "$ISQL" -q -b -ch UTF8 -user SYSDBA "$fdb" -i "$script" > "$saida" 2>&1 \
         && ! grep -q 'Statement failed\|SQLSTATE' "$saida"; then
-        echo "ok      $nome"
+        if [ -n "$INSTALACAO" ]; then
+            printf 'ok %7s linhas  %s\n' \
+                "$(grep -o 'Records affected: [0-9]*' "$saida" | tail -1 | grep -o '[0-9]*$' || echo '?')" "$nome"
+        else
+            echo "ok      $nome"
+        fi
         if [ "$PLANOS" = 1 ]; then grep -E '^PLAN' "$saida" | sed 's/^/        /'; fi
     else
         sed 's/^/        /' "$saida" >&2
@@ -103,17 +117,24 @@ executa() {
 verifica_formato "$DB_DIR/kova.sql"
 verifica_formato "$DB_DIR/tce_pcasp.sql"
 
-KOVA="$TMP/KOVA2017.FDB"
-PCASP="$TMP/TCE_PCASP.FDB"
-cria_base "$KOVA" "$DB_DIR/kova.sql" || exit 1
-cria_base "$PCASP" "$DB_DIR/tce_pcasp.sql" || exit 1
-echo "bases criadas em $TMP"
+if [ -n "$INSTALACAO" ]; then
+    KOVA="$(ls "$INSTALACAO"/ARQ*/KOVA*.FDB 2>/dev/null | head -1)"
+    PCASP="$INSTALACAO/TABDEF/TCE_PCASP.FDB"
+    [ -f "$KOVA" ] && [ -f "$PCASP" ] || { echo "sem ARQ<ano>/KOVA<ano>.FDB e TABDEF/TCE_PCASP.FDB em $INSTALACAO" >&2; exit 2; }
+    echo "instalacao: $KOVA"
+else
+    KOVA="$TMP/KOVA2017.FDB"
+    PCASP="$TMP/TCE_PCASP.FDB"
+    cria_base "$KOVA" "$DB_DIR/kova.sql" || exit 1
+    cria_base "$PCASP" "$DB_DIR/tce_pcasp.sql" || exit 1
+    echo "bases criadas em $TMP"
 
-# a consulta da geracao le CADCLI em sub-consultas de um valor: uma linha basta
-"$ISQL" -q -b -user SYSDBA "$KOVA" >/dev/null 2>&1 <<'EOF'
+    # a consulta da geracao le CADCLI em sub-consultas de um valor: uma linha basta
+    "$ISQL" -q -b -user SYSDBA "$KOVA" >/dev/null 2>&1 <<'EOF'
 INSERT INTO CADCLI (EMPRESA, CGC, CLNT1, MEXER) VALUES (1, '00.000.000/0001-91', 'MUNICIPIO', 2017);
 COMMIT;
 EOF
+fi
 
 if [ "$#" -gt 0 ]; then
     LISTA=("$@")
@@ -125,7 +146,7 @@ for f in "${LISTA[@]}"; do
 done
 
 if [ "$#" -eq 0 ]; then
-    if compgen -G "$CONSULTAS/gravacoes/*.sql" >/dev/null; then
+    if [ -z "$INSTALACAO" ] && compgen -G "$CONSULTAS/gravacoes/*.sql" >/dev/null; then
         executa "$KOVA" "gravacoes (desfeitas)" "ROLLBACK;" "$CONSULTAS"/gravacoes/*.sql
     fi
     for f in "$CONSULTAS"/tce_pcasp/*.sql; do
