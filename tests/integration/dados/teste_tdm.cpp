@@ -236,9 +236,9 @@ INSTANTIATE_TEST_SUITE_P(Casos, CodigoDoTeste,
 TEST(MensagensConexao, TextosDoSistema) {
     EXPECT_EQ(MensagemBibliotecaAusente("libfbclient.so.2"),
               "Um arquivo DLL necessário para o correto funcionamento do sistema não foi "
-              "encontrado (libfbclient.so.2) !!! \n\nSOLUÇÃO:\nFaça atualização do sistema "
+              "encontrado (libfbclient.so.2) !!! \r\rSOLUÇÃO:\rFaça atualização do sistema "
               "utilizando o atualizador automático e marque a opção \"Biblioteca para Conexão "
-              "Nova\" .\n\nO Sistema será finalizado.");
+              "Nova\" .\r\rO Sistema será finalizado.");
     EXPECT_EQ(MensagemEventosAusentes("TCE_PCASP.FDB"),
               "Base de Dados com os Eventos Contábeis não encontrada TCE_PCASP.FDB!!! O Sistema "
               "será finalizado.");
