@@ -17,9 +17,8 @@ build: configure
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-demo:
-	@echo "make demo ainda não existe: chega com a geração dos arquivos (tceal gerar)."
-	@false
+demo: build
+	@BUILD=$(BUILD) scripts/demo.sh
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) demo

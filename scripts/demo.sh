@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Monta a instalação de demonstração (município de 2017) em demo/ e gera a remessa do
+# orçamento inicial ("00") e do 2º bimestre ("02") da prefeitura, mostrando a situação de
+# cada arquivo, onde ficaram e o log de erros.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+BUILD=${BUILD:-build}
+pasta="$PWD/demo"
+saida="$pasta/SAIDA"
+
+rm -rf "$pasta"
+"$BUILD/db/demo/tceal-cria-demo" --pasta "$pasta" >/dev/null || exit 1
+mkdir -p "$saida"
+
+significado=([0]="gerado sem problemas" [1]="gerado com problemas indicativos"
+             [2]="gerado com problemas impeditivos" [3]="não gerado" [4]="erro")
+falhou=0
+for ref in 00 02; do
+  echo
+  echo "== tceal gerar --referencia $ref --entidade 1"
+  "$BUILD/src/cli/tceal" gerar --pasta "$pasta" --referencia "$ref" --entidade 1 --saida "$saida/"
+  st=$?
+  echo "-> saída $st: ${significado[$st]:-?}"
+  [ "$st" -ge 3 ] && falhou=1
+done
+
+echo
+echo "Instalação: $pasta (KOVA.INI, ARQ2017/KOVA2017.FDB, TABDEF/TCE_PCASP.FDB)"
+echo "Arquivos:   $saida/ORC_INICIAL e $saida/BIM022017"
+echo "Log de erros da última geração (tceal log --pasta $pasta):"
+"$BUILD/src/cli/tceal" log --pasta "$pasta" | sed 's/^/  /'
+exit $falhou
