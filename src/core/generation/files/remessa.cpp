@@ -1,6 +1,6 @@
 #include "generation/files/remessa.h"
 
-#include <chrono>
+#include <ctime>
 
 #include "generation/formata_campo.h"
 #include "generation/gerador.h"
@@ -10,9 +10,12 @@ namespace tceal {
 
 namespace {
 
+// A data do computador: o dia do calendário local (o do UTC vira antes, à noite no Brasil).
 std::string hoje() {
-    auto d = std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
-    return regional::textoData({int(d.year()), int(unsigned(d.month())), int(unsigned(d.day()))});
+    std::time_t agora = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&agora, &local);
+    return regional::textoData({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday});
 }
 
 std::string apara(std::string t) {
