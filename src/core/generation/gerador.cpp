@@ -1,6 +1,7 @@
 #include "generation/gerador.h"
 
-#include <chrono>
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "config/caminho_base.h"
@@ -20,14 +21,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string hoje() {
-    auto d = std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
-    return regional::textoData({int(d.year()), int(unsigned(d.month())), int(unsigned(d.day()))});
+bool mesmoNomeSemCaixa(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
 }
 
+// Apaga o arquivo sem olhar a caixa do nome, como no sistema de arquivos do Windows: o
+// nome dado a CRIAR_ARQ ("Orgao.XML") e o gravado ("Orgao.xml") são o mesmo arquivo.
 void apaga(const fs::path& arquivo) {
-    std::error_code ignorado;  // ausente não é erro
-    fs::remove(arquivo, ignorado);
+    std::error_code erro;  // pasta ou arquivo ausente não é erro
+    const std::string nome = arquivo.filename().string();
+    for (auto& e : fs::directory_iterator(arquivo.parent_path(), erro))
+        if (mesmoNomeSemCaixa(e.path().filename().string(), nome)) fs::remove(e.path(), erro);
 }
 
 // Tamanho em kilobytes com três casas e vírgula: 3499 bytes dão "3,417 Kb".
@@ -110,7 +116,7 @@ void Gerador::Fecha_arq(const std::string& /*Tipo*/, std::string arquivo, int si
     auto bytes = fs::file_size(CaminhoNativo(Caminho + arquivo + ".xml"), erro);
     std::string tamanho = erro ? (Cds.quantidade() > 0 ? "1,000 Kb" : "0,000 Kb") : tamanhoKb(bytes);
     Situacao s = situacao(Erro, ErroTipo, size);
-    interacao_.completaLinhaStatus(linha_, {Arquivo, s.texto, Tipo_Arq, std::to_string(size), hoje(), tamanho, s.imagem});
+    interacao_.completaLinhaStatus(linha_, {Arquivo, s.texto, Tipo_Arq, std::to_string(size), regional::textoData(regional::hoje()), tamanho, s.imagem});
     Erro = false;
     interacao_.avancaGeral();
     interacao_.processaMensagens();

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <limits>
 #include <system_error>
 
@@ -37,6 +38,13 @@ int expandeAno(int ano, std::size_t digitos) {
 }
 
 }  // namespace
+
+Data hoje() {
+    std::time_t agora = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&agora, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
 
 bool dataValida(const Data& d) {
     if (d.ano < 1 || d.ano > 9999 || d.mes < 1 || d.mes > 12 || d.dia < 1) return false;

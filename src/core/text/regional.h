@@ -16,6 +16,9 @@ struct Data {
 };
 
 bool dataValida(const Data& d);
+// A data do computador: o dia do calendário local (o do UTC já é o dia seguinte à noite no
+// Brasil).
+Data hoje();
 
 // NUMERIC/DECIMAL: valor sem escala e número de casas decimais (1234.50 chega como
 // 123450 com 2 casas e vira "1234,5"; zeros à direita e a vírgula sobrando caem).

@@ -214,6 +214,15 @@ TEST(ExecucaoCancelamento, NoMeioDeUmArquivo) {
     inst.ui = {};
     EXPECT_EQ(inst.gera(inst.escolhas("02 - BIMESTRE")), FimGeracao::Sucesso);
     EXPECT_NE(inst.arquivo("BIM022017", "Orgao.xml").find("<CodOrgao>03</CodOrgao>"), std::string::npos);
+
+    // Cancelar de novo no mesmo arquivo: a cópia anterior (gravada "Orgao.xml", apagada como
+    // "Orgao.XML") não fica para trás.
+    inst.ui = {};
+    inst.ui.aCadaRegistro = [&](const std::string& arquivo) {
+        if (arquivo == "Orgao.XML") CancelaGeracao = true;
+    };
+    EXPECT_EQ(inst.gera(inst.escolhas("02 - BIMESTRE")), FimGeracao::Cancelada);
+    EXPECT_FALSE(inst.existe("BIM022017", "Orgao.xml"));
 }
 
 TEST(ExecucaoErro, ErroNumGeradorFechaAGeracaoESobe) {

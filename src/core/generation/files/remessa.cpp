@@ -10,14 +10,6 @@ namespace tceal {
 
 namespace {
 
-// A data do computador: o dia do calendário local (o do UTC vira antes, à noite no Brasil).
-std::string hoje() {
-    std::time_t agora = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&agora, &local);
-    return regional::textoData({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday});
-}
-
 std::string apara(std::string t) {
     t.erase(0, t.find_first_not_of(' '));
     t.erase(t.find_last_not_of(' ') + 1);
@@ -44,7 +36,7 @@ void InfoRemessa(Gerador& g) {
     r.define("Exercicio", FormataCampo("S", g.Ano, 4));
     r.define("DataInicio", FormataCampo("D", inicio, 10));
     r.define("DataFim", FormataCampo("D", fim, 10));
-    r.define("DataGeracao", FormataCampo("D", hoje(), 10));
+    r.define("DataGeracao", FormataCampo("D", regional::textoData(regional::hoje()), 10));
     r.define("Tipo", FormataCampo("S", achou ? g.CdsGeral.texto("tipo") : "", 1));
     r.post();
     if (apara(cgc).empty())
