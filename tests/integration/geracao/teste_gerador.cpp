@@ -1,6 +1,7 @@
 // Operações comuns dos geradores: situação da linha, tamanho, código da entidade.
 #include <gtest/gtest.h>
 
+#include "dataset/pacote_dados.h"
 #include "generation/leiaute.h"
 #include "instalacao_geracao.h"
 
@@ -72,6 +73,26 @@ TEST_F(GeradorTeste, TamanhoEmKbEQuandoOArquivoNaoExiste) {
     ds.esvazia();
     g.Fecha_arq(g.Tipo_Arq, "Teste.xml", 0, ds);
     EXPECT_EQ(inst.ui.linhas.back().tamanho, "0,000 Kb");
+}
+
+TEST_F(GeradorTeste, CopiaDeDepuracaoDoLeiauteComDesign) {
+    namespace fs = std::filesystem;
+    const fs::path copia = fs::temp_directory_path() / "AL" / "Teste.xml";
+    fs::remove(copia);
+    ASSERT_TRUE(g.CRIAR_ARQ(g.Tipo_Arq, "Teste.xml"));
+    Dataset ds = umRegistro();
+    g.Fecha_arq(g.Tipo_Arq, "Teste.xml", 1, ds);
+    EXPECT_FALSE(fs::exists(copia));
+
+    g.design = true;
+    ASSERT_TRUE(g.CRIAR_ARQ(g.Tipo_Arq, "Teste.xml"));
+    g.Fecha_arq(g.Tipo_Arq, "Teste.xml", 1, ds);
+    ASSERT_TRUE(fs::exists(copia));
+    Dataset lido = LePacoteDados(copia);  // o pacote de dados do leiaute, lido de volta igual
+    ASSERT_EQ(lido.quantidade(), 1);
+    EXPECT_EQ(lido.texto("Campo"), "x");
+    EXPECT_EQ(lido.campos()[0].tamanho, 10);
+    fs::remove(copia);
 }
 
 TEST_F(GeradorTeste, CodigoUADaEntidade) {
