@@ -2,7 +2,6 @@
 // sobre elas, contra a leitura crua das mesmas linhas pela camada (cada coluna lida no seu
 // tipo e descartada), na mesma execução. No fim, as razões.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -11,46 +10,23 @@
 
 #include "data/conexao_firebird.h"
 #include "data/consulta.h"
-#include "data/transacao.h"
+#include "banco_bench.h"
 #include "dataset/carrega_consulta.h"
 
 namespace {
 
 using namespace tceal;
-namespace fs = std::filesystem;
-
 constexpr int linhas = 1000000;
 constexpr const char* consulta = "SELECT ID, EMPRESA, NOME, VALOR, DIA FROM MOVIMENTO";
 
-struct BancoDoBenchmark {
-    fs::path pasta;
-    std::string caminho;
-
-    BancoDoBenchmark() {
-        pasta = fs::temp_directory_path() / ("tceal-bench-dataset-" + std::to_string(::getpid()));
-        fs::create_directories(pasta);
-        caminho = (pasta / "DATASET.FDB").string();
-        criaBanco(caminho);
-        ConexaoFirebird c;
-        c.parametros().banco = caminho;
-        Transacao t(c);
-        t.executa("CREATE TABLE MOVIMENTO (ID INTEGER NOT NULL, EMPRESA INTEGER, NOME VARCHAR(60), "
-                  "VALOR NUMERIC(15,2), DIA DATE)");
-        t.confirma();
-        Transacao carga(c);
-        carga.executa("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < " + std::to_string(linhas) +
-                      ") DO BEGIN INSERT INTO MOVIMENTO VALUES (:I, MOD(:I, 3) + 1, 'Credor número ' || :I, "
-                      ":I * 1.25, DATEADD(MOD(:I, 365) DAY TO DATE '2017-01-01')); I = I + 1; END END");
-        carga.confirma();
-    }
-    ~BancoDoBenchmark() {
-        std::error_code ignorado;
-        fs::remove_all(pasta, ignorado);
-    }
-};
-
-BancoDoBenchmark& banco() {
-    static BancoDoBenchmark b;
+bench::BancoBench& banco() {
+    static bench::BancoBench b(
+        "dataset",
+        {"CREATE TABLE MOVIMENTO (ID INTEGER NOT NULL, EMPRESA INTEGER, NOME VARCHAR(60), VALOR NUMERIC(15,2), "
+         "DIA DATE)",
+         "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < " + std::to_string(linhas) +
+             ") DO BEGIN INSERT INTO MOVIMENTO VALUES (:I, MOD(:I, 3) + 1, 'Credor número ' || :I, "
+             ":I * 1.25, DATEADD(MOD(:I, 365) DAY TO DATE '2017-01-01')); I = I + 1; END END"});
     return b;
 }
 

@@ -13,7 +13,7 @@
 
 #include "data/conexao_firebird.h"
 #include "data/consulta.h"
-#include "data/transacao.h"
+#include "banco_bench.h"
 
 namespace {
 
@@ -24,40 +24,14 @@ constexpr int linhas = 1000000;
 constexpr const char* consulta =
     "SELECT ID, NOME, VALOR, DIA, TAXA FROM MOVIMENTO";
 
-// Banco embutido numa pasta temporária, criado uma vez; apagado no fim do processo.
-struct BancoDoBenchmark {
-    fs::path pasta;
-    std::string caminho;
-
-    BancoDoBenchmark() {
-        pasta = fs::temp_directory_path() / ("tceal-bench-leitura-" + std::to_string(::getpid()));
-        fs::create_directories(pasta);
-        caminho = (pasta / "LEITURA.FDB").string();
-        criaBanco(caminho);
-        ConexaoFirebird c;
-        c.parametros().banco = caminho;
-        executa(c, "CREATE TABLE MOVIMENTO (ID INTEGER NOT NULL, NOME VARCHAR(60), "
-                   "VALOR NUMERIC(15,2), DIA DATE, TAXA DOUBLE PRECISION)");
-        executa(c, "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < " +
-                       std::to_string(linhas) +
-                       ") DO BEGIN INSERT INTO MOVIMENTO VALUES (:I, 'Credor número ' || :I, "
-                       ":I * 1.25, DATEADD(MOD(:I, 3650) DAY TO DATE '2010-01-01'), :I / 7e0); "
-                       "I = I + 1; END END");
-    }
-    ~BancoDoBenchmark() {
-        std::error_code ignorado;
-        fs::remove_all(pasta, ignorado);
-    }
-
-    static void executa(ConexaoFirebird& c, const std::string& sql) {
-        Transacao t(c);
-        t.executa(sql);
-        t.confirma();
-    }
-};
-
-BancoDoBenchmark& banco() {
-    static BancoDoBenchmark b;
+bench::BancoBench& banco() {
+    static bench::BancoBench b(
+        "leitura",
+        {"CREATE TABLE MOVIMENTO (ID INTEGER NOT NULL, NOME VARCHAR(60), VALOR NUMERIC(15,2), DIA DATE, "
+         "TAXA DOUBLE PRECISION)",
+         "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < " + std::to_string(linhas) +
+             ") DO BEGIN INSERT INTO MOVIMENTO VALUES (:I, 'Credor número ' || :I, :I * 1.25, "
+             "DATEADD(MOD(:I, 3650) DAY TO DATE '2010-01-01'), :I / 7e0); I = I + 1; END END"});
     return b;
 }
 
