@@ -20,3 +20,4 @@ target_include_directories(teste_tceal PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/integ
 target_compile_definitions(teste_tceal PRIVATE TCEAL_BIN="$<TARGET_FILE:tceal>")
 add_dependencies(teste_tceal tceal)
 tceal_teste(teste_registros integration/geracao/teste_registros.cpp)
+tceal_teste(teste_receita integration/geracao/teste_receita.cpp)

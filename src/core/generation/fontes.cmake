@@ -11,5 +11,7 @@ target_sources(core PRIVATE
   generation/tabela_geradores.cpp
   generation/verificacoes.cpp
   generation/files/cabecalho.cpp
+  generation/files/niveis_receita.cpp
+  generation/files/receita.cpp
   generation/files/registros.cpp
   generation/files/remessa.cpp)

@@ -1,5 +1,6 @@
 #include "generation/tabela_geradores.h"
 
+#include "generation/files/receita.h"
 #include "generation/files/registros.h"
 #include "generation/files/remessa.h"
 
@@ -13,6 +14,8 @@ const std::vector<LinhaGerador>& TabelaGeradores() {
         {4, "SubFuncao", "SubFuncao.xml", Referencias::Todas, SubFuncao},
         {5, "Programa", "Programa.xml", Referencias::Todas, Programa},
         {6, "ProjAtiv", "ProjAtividade.xml", Referencias::Todas, ProjAtiv},
+        {22, "Receita", "Receita.xml", Referencias::Periodos, Receita},
+        {23, "ReceitaArrecadada", "ReceitaArrecadada.xml", Referencias::Periodos, ReceitaArrecadada},
         {40, "InfoRemessa", "InfoRemessa.xml", Referencias::Todas, InfoRemessa},
     };
     return tabela;
