@@ -11,6 +11,8 @@
 #include "data/consulta.h"
 #include "data/tdm.h"
 #include "dataset/pacote_dados.h"
+#include "errors/app_exception.h"
+#include "errors/tratador_aplicacao.h"
 #include "generation/cancelamento.h"
 #include "generation/execucao.h"
 #include "generation/gerador.h"
@@ -170,8 +172,13 @@ int main(int argc, char** argv) {
         throw ErroUsoLinha(a.comando.empty() ? "falta o comando" : "comando desconhecido: " + a.comando);
     } catch (const ErroUsoLinha& e) {
         std::cerr << "tceal: " << e.what() << "\n\n" << kUso;
-    } catch (const std::exception& e) {
-        std::cerr << "Erro: " << cli::ComQuebras(e.what()) << std::endl;
+    } catch (...) {
+        // O tratador da aplicação mostra as suas mensagens em stderr ("Título: texto"). O que
+        // ele não mostra (erro antes da primeira leitura do KOVA.INI, ou que a tradução cala)
+        // sai como veio, para que quem roda o comando saiba o motivo da saída 4.
+        cli::InteracaoTerminal ui(false);
+        if (ExcecaoDaAplicacao(std::current_exception(), ui) == 0)
+            std::cerr << "Erro: " << cli::ComQuebras(MensagemDaExcecao(std::current_exception())) << std::endl;
     }
     return ErroUso;
 }

@@ -20,4 +20,5 @@ target_include_directories(teste_tceal PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/integ
 target_compile_definitions(teste_tceal PRIVATE TCEAL_BIN="$<TARGET_FILE:tceal>")
 add_dependencies(teste_tceal tceal)
 tceal_teste(teste_registros integration/geracao/teste_registros.cpp)
+tceal_teste(teste_erros_banco integration/erros/teste_erros_motor.cpp integration/erros/teste_trata_erro_banco_consultas.cpp integration/erros/teste_tceal_erros.cpp)
 tceal_teste(teste_receita integration/geracao/teste_receita.cpp)
