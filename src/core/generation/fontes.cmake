@@ -11,6 +11,8 @@ target_sources(core PRIVATE
   generation/tabela_geradores.cpp
   generation/verificacoes.cpp
   generation/files/cabecalho.cpp
+  generation/files/empenho_comum.cpp
+  generation/files/empenhos.cpp
   generation/files/niveis_receita.cpp
   generation/files/receita.cpp
   generation/files/registros.cpp

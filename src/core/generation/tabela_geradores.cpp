@@ -1,5 +1,6 @@
 #include "generation/tabela_geradores.h"
 
+#include "generation/files/empenhos.h"
 #include "generation/files/receita.h"
 #include "generation/files/registros.h"
 #include "generation/files/remessa.h"
@@ -16,6 +17,8 @@ const std::vector<LinhaGerador>& TabelaGeradores() {
         {6, "ProjAtiv", "ProjAtividade.xml", Referencias::Todas, ProjAtiv},
         {22, "Receita", "Receita.xml", Referencias::Periodos, Receita},
         {23, "ReceitaArrecadada", "ReceitaArrecadada.xml", Referencias::Periodos, ReceitaArrecadada},
+        {24, "Empenhos", "Empenho.xml", Referencias::Periodos, Empenhos},
+        {25, "LancamentosEmpenho", "LancamentosEmpenho.xml", Referencias::Periodos, LancamentosEmpenho},
         {40, "InfoRemessa", "InfoRemessa.xml", Referencias::Todas, InfoRemessa},
     };
     return tabela;
