@@ -13,6 +13,7 @@ target_sources(core PRIVATE
   generation/files/cabecalho.cpp
   generation/files/empenho_comum.cpp
   generation/files/empenhos.cpp
+  generation/files/liquidacoes.cpp
   generation/files/niveis_receita.cpp
   generation/files/receita.cpp
   generation/files/registros.cpp

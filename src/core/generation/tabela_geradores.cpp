@@ -1,6 +1,7 @@
 #include "generation/tabela_geradores.h"
 
 #include "generation/files/empenhos.h"
+#include "generation/files/liquidacoes.h"
 #include "generation/files/receita.h"
 #include "generation/files/registros.h"
 #include "generation/files/remessa.h"
@@ -19,6 +20,8 @@ const std::vector<LinhaGerador>& TabelaGeradores() {
         {23, "ReceitaArrecadada", "ReceitaArrecadada.xml", Referencias::Periodos, ReceitaArrecadada},
         {24, "Empenhos", "Empenho.xml", Referencias::Periodos, Empenhos},
         {25, "LancamentosEmpenho", "LancamentosEmpenho.xml", Referencias::Periodos, LancamentosEmpenho},
+        {26, "Liquidacao", "Liquidacao.xml", Referencias::Periodos, Liquidacao},
+        {27, "ComprovanteLiquidacao", "ComprovanteLiquidacao.xml", Referencias::Periodos, ComprovanteLiquidacao},
         {40, "InfoRemessa", "InfoRemessa.xml", Referencias::Todas, InfoRemessa},
     };
     return tabela;
