@@ -15,6 +15,7 @@ target_sources(core PRIVATE
   generation/files/empenhos.cpp
   generation/files/liquidacoes.cpp
   generation/files/niveis_receita.cpp
+  generation/files/pagamentos.cpp
   generation/files/receita.cpp
   generation/files/registros.cpp
   generation/files/remessa.cpp)

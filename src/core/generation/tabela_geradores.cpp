@@ -2,6 +2,7 @@
 
 #include "generation/files/empenhos.h"
 #include "generation/files/liquidacoes.h"
+#include "generation/files/pagamentos.h"
 #include "generation/files/receita.h"
 #include "generation/files/registros.h"
 #include "generation/files/remessa.h"
@@ -22,6 +23,9 @@ const std::vector<LinhaGerador>& TabelaGeradores() {
         {25, "LancamentosEmpenho", "LancamentosEmpenho.xml", Referencias::Periodos, LancamentosEmpenho},
         {26, "Liquidacao", "Liquidacao.xml", Referencias::Periodos, Liquidacao},
         {27, "ComprovanteLiquidacao", "ComprovanteLiquidacao.xml", Referencias::Periodos, ComprovanteLiquidacao},
+        {28, "Pagamento", "Pagamento.xml", Referencias::Periodos, Pagamento},
+        {29, "DepositoPagamento", "DepositoPagamento.xml", Referencias::Periodos, DepositoPagamento},
+        {30, "PagamentoFinanceiro", "PagamentoFinanceiro.xml", Referencias::Periodos, PagamentoFinanceiro},
         {40, "InfoRemessa", "InfoRemessa.xml", Referencias::Todas, InfoRemessa},
     };
     return tabela;
