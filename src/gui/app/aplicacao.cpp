@@ -1,0 +1,20 @@
+#include "app/aplicacao.h"
+
+#include "app/excecao.h"
+
+namespace tceal::gui {
+
+Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("TCE-AL"));
+}
+
+bool Aplicacao::notify(QObject* destino, QEvent* evento) {
+    try {
+        return QApplication::notify(destino, evento);
+    } catch (...) {
+        MostraExcecao(activeWindow(), std::current_exception());
+    }
+    return false;
+}
+
+}  // namespace tceal::gui
