@@ -1,5 +1,6 @@
 #include "generation/tabela_geradores.h"
 
+#include "generation/files/balancetes.h"
 #include "generation/files/empenhos.h"
 #include "generation/files/liquidacoes.h"
 #include "generation/files/pagamentos.h"
@@ -17,6 +18,8 @@ const std::vector<LinhaGerador>& TabelaGeradores() {
         {4, "SubFuncao", "SubFuncao.xml", Referencias::Todas, SubFuncao},
         {5, "Programa", "Programa.xml", Referencias::Todas, Programa},
         {6, "ProjAtiv", "ProjAtividade.xml", Referencias::Todas, ProjAtiv},
+        {20, "BalanceteDespesa", "BalanceteDespesa.xml", Referencias::Periodos, BalanceteDespesa},
+        {21, "BalanceteReceita", "BalanceteReceita.xml", Referencias::Periodos, BalanceteReceita},
         {22, "Receita", "Receita.xml", Referencias::Periodos, Receita},
         {23, "ReceitaArrecadada", "ReceitaArrecadada.xml", Referencias::Periodos, ReceitaArrecadada},
         {24, "Empenhos", "Empenho.xml", Referencias::Periodos, Empenhos},

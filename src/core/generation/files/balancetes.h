@@ -1,0 +1,19 @@
+#pragma once
+// Balancetes orçamentários: o da despesa (BalanceteDespesa.xml), uma linha por
+// classificação e vínculo, e o da receita (BalanceteReceita.xml), uma linha por código de
+// receita em cada nível.
+#include <string>
+
+namespace tceal {
+
+class Dataset;
+class Gerador;
+
+// Dotação atualizada de uma linha da consulta do balancete da despesa: a inicial, mais os
+// créditos suplementares, especiais e extraordinários, menos as reduções.
+double DotacaoAtualizada(const Dataset& linha);
+
+void BalanceteDespesa(Gerador& g);
+void BalanceteReceita(Gerador& g);
+
+}  // namespace tceal
