@@ -10,6 +10,7 @@ target_sources(core PRIVATE
   generation/periodo.cpp
   generation/tabela_geradores.cpp
   generation/verificacoes.cpp
+  generation/files/balancete_verificacao.cpp
   generation/files/balancetes.cpp
   generation/files/cabecalho.cpp
   generation/files/empenho_comum.cpp

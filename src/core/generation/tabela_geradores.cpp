@@ -1,5 +1,6 @@
 #include "generation/tabela_geradores.h"
 
+#include "generation/files/balancete_verificacao.h"
 #include "generation/files/balancetes.h"
 #include "generation/files/empenhos.h"
 #include "generation/files/liquidacoes.h"
@@ -18,6 +19,7 @@ const std::vector<LinhaGerador>& TabelaGeradores() {
         {4, "SubFuncao", "SubFuncao.xml", Referencias::Todas, SubFuncao},
         {5, "Programa", "Programa.xml", Referencias::Todas, Programa},
         {6, "ProjAtiv", "ProjAtividade.xml", Referencias::Todas, ProjAtiv},
+        {19, "BalanceteVerificacao", "BalanceteVerificacao.xml", Referencias::Periodos, BalanceteVerificacao},
         {20, "BalanceteDespesa", "BalanceteDespesa.xml", Referencias::Periodos, BalanceteDespesa},
         {21, "BalanceteReceita", "BalanceteReceita.xml", Referencias::Periodos, BalanceteReceita},
         {22, "Receita", "Receita.xml", Referencias::Periodos, Receita},

@@ -1,0 +1,116 @@
+#include "generation/files/balancete_verificacao.h"
+
+#include <cmath>
+#include <vector>
+
+#include "dataset/carrega_consulta.h"
+#include "generation/formata_campo.h"
+#include "generation/gerador.h"
+#include "generation/leiaute.h"
+#include "text/regional.h"
+#include "text/rotinas_texto.h"
+
+namespace tceal {
+
+namespace {
+
+// As contas do nível: o próprio código na coluna do nível, diferente do nível anterior.
+std::string filtroNivel(int nivel) {
+    const std::string n = std::to_string(nivel);
+    if (nivel == 1) return " WHERE A.BALCO = A.N1 ";
+    return " WHERE A.BALCO = A.N" + n + " AND A.N" + n + " <> A.N" + std::to_string(nivel - 1) + " ";
+}
+
+// Soma de débitos ou créditos do razão das contas sob a conta do nível, com as condições
+// dadas (cada uma já entre parênteses).
+std::string soma(const char* coluna, const std::vector<std::string>& condicoes) {
+    std::string sql = std::string("(SELECT COALESCE(SUM(Z.") + coluna +
+                      "),0) FROM CONDIA_TCE Z INNER JOIN CONPLA_TCE Y ON Y.BALCO = Z.BALCO WHERE ";
+    for (std::size_t i = 0; i < condicoes.size(); ++i) sql += (i ? " AND " : "") + condicoes[i];
+    return sql + ")";
+}
+
+std::string consultaNivel(const Gerador& g, int nivel) {
+    const std::string n = std::to_string(nivel);
+    const std::string doNivel = "(Y.N" + n + " = A.N" + n + ")";
+    const std::string entidade = "(Z.UG =  '" + g.Entidade + "')";
+    const std::string antes = "(Z.DATAE < '" + g.dtini + "' )";
+    const std::string periodo = "(Z.DATAE >=  '" + g.dtini + "'  and Z.DATAE <=  '" + g.dtfim + "' )";
+    const std::string ateFim = "(Z.DATAE <=  '" + g.dtfim + "' )";
+    auto anterior = [&](const char* coluna, const char* nome) {
+        return "CASE  WHEN '" + g.Mes1 + "' = '01' THEN " + soma(coluna, {doNivel, "(Z.IE <= 1)", entidade}) +
+               " ELSE " + soma(coluna, {doNivel, "(Z.IE <= 30)", antes, entidade}) + " END AS " + nome + ", ";
+    };
+    auto movimento = [&](const char* coluna, const std::string& datas) {
+        return soma(coluna, {datas, "(Z.IE > 1)", "(Z.IE <= 30)", doNivel, entidade});
+    };
+    return "SELECT A.BALCO AS CODCONTABALANCETE, A.TITCO AS DESCRICAO, A.TIPO AS TIPONIVELCONTA, A.D_C, "
+           "'1' AS TIPOBALANCETE, " +
+           anterior("DEBIT", "SaldoAntContaDevedora") + anterior("CREDI", "SaldoAntContaCredora") +
+           movimento("DEBIT", periodo) + " AS MovContaDevedoraMes, " + movimento("CREDI", periodo) +
+           " AS MovContaCredoraMes, " + movimento("DEBIT", ateFim) + " AS MovContaDevedoraAteMes, " +
+           movimento("CREDI", ateFim) + " AS MovContaCredoraAteMes FROM CONPLA_TCE A" + filtroNivel(nivel);
+}
+
+// Natureza da conta: a sintética pela paridade do primeiro dígito (ímpar devedora), as
+// demais pela coluna D_C.
+bool devedora(const Dataset& q) {
+    const std::string codigo = q.texto("CODCONTABALANCETE");
+    if (q.texto("TIPONIVELCONTA") == "S") return regional::leInteiro(codigo.substr(0, 1)) % 2 != 0;
+    return q.texto("D_C") == "D";
+}
+
+std::string valor(double v) { return FormataCampo("V", regional::textoReal(v), 2); }
+
+void preenche(Gerador& g, const Dataset& aux, Dataset& r) {
+    const Dataset& q = g.CdsGeral;
+    auto real = [&](const char* coluna) { return regional::leReal(q.texto(coluna)); };
+    const double pD = real("SaldoAntContaDevedora"), pC = real("SaldoAntContaCredora");
+    const double tD = real("MovContaDevedoraAteMes"), tC = real("MovContaCredoraAteMes");
+    const bool d = devedora(q);
+    const double anterior = d ? pD - pC : pC - pD;
+    const double liquido = d ? tD - tC : tC - tD;
+    const bool ladoDebito = (liquido >= 0) == d;  // o movimento líquido cai no lado da natureza
+
+    r.define("CodUndGestora", FormataCampo("I", aux.fim() ? "" : aux.texto("CGC"), 14));
+    r.define("CodigoUA", FormataCampo("S", g.CodigoUA(aux.fim() ? "" : aux.texto("EMPRESA")), 4));
+    r.define("Bimestre", FormataCampo("I", g.Bim, 1));
+    r.define("Exercicio", FormataCampo("S", g.Ano, 4));
+    r.define("CodOrgao", FormataCampo("S", "99", 2));
+    r.define("CodUndOrcamentaria", FormataCampo("S", "9999", 4));
+    r.define("CodContaBalancete", FormataCampo("S", ZerosEsquerda(q.texto("CODCONTABALANCETE"), 17), 17));
+    r.define("Descricao", FormataCampo("S", q.texto("DESCRICAO"), 255));
+    r.define("SaldoAnterior", valor(anterior));
+    r.define("MovDebitoNoMes", FormataCampo("V", q.texto("MovContaDevedoraMes"), 2));
+    r.define("MovDebitoAteMes", valor(ladoDebito ? std::abs(liquido) : 0));
+    r.define("MovCreditoNoMes", FormataCampo("V", q.texto("MovContaCredoraMes"), 2));
+    r.define("MovCreditoAteMes", valor(ladoDebito ? 0 : std::abs(liquido)));
+    r.define("SaldoAtual", valor(liquido));
+    r.define("TipoNivelConta", FormataCampo("S", q.texto("TIPONIVELCONTA"), 1));
+    r.define("TipoBalancete", FormataCampo("S", q.texto("TIPOBALANCETE"), 1));
+}
+
+}  // namespace
+
+void BalanceteVerificacao(Gerador& g) {
+    if (!g.CRIAR_ARQ(g.Tipo_Arq, "BalanceteVerificacao.xml")) return;
+    Dataset ds = CriaLeiaute("BalanceteVerificacao",
+                             {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Inteiro("Bimestre"),
+                              Texto("Exercicio", 4), Texto("CodOrgao", 2), Texto("CodUndOrcamentaria", 4),
+                              Texto("CodContaBalancete", 17), Texto("Descricao", 255), Texto("SaldoAnterior", 17),
+                              Texto("MovDebitoNoMes", 17), Texto("MovDebitoAteMes", 17), Texto("MovCreditoNoMes", 17),
+                              Texto("MovCreditoAteMes", 17), Texto("SaldoAtual", 17), Texto("TipoNivelConta", 1),
+                              Texto("TipoBalancete", 1)});
+    Dataset CdsAux("CdsAux");
+    for (int nivel = 1; nivel <= 10; ++nivel) {
+        g.SQL(consultaNivel(g, nivel), false);
+        CarregaConsulta(CdsAux, g.conexao(),
+                        "SELECT TABEMPRESA.CGC, TABEMPRESA.EMPRESA FROM TABEMPRESA WHERE TABEMPRESA.EMPRESA = " +
+                            g.Entidade);
+        CdsAux.primeiro();
+        if (!g.percorre(ds, [&](Dataset& r) { preenche(g, CdsAux, r); })) return;
+    }
+    g.Fecha_arq(g.Tipo_Arq, "BalanceteVerificacao.xml", ds.quantidade(), ds);
+}
+
+}  // namespace tceal
