@@ -1,7 +1,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: all deps configure build test demo clean
+.PHONY: all deps configure build test demo screenshots clean
 
 all: build
 
@@ -19,6 +19,11 @@ test: build
 
 demo: build
 	@BUILD=$(BUILD) scripts/demo.sh
+
+# Telas de amostra das janelas (PNG) e o log impresso em PDF, sobre a demonstração.
+screenshots: build
+	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen tests/gui/teste_gui_telas >/dev/null
+	@echo "Telas em $(BUILD)/screenshots/: janela_principal.png janela_gerador.png log_impresso.png log_impresso.pdf"
 
 clean:
 	rm -rf $(BUILD) demo

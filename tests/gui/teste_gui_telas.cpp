@@ -1,0 +1,93 @@
+// Telas de amostra sobre a instalação de demonstração: a janela principal, a janela do
+// gerador depois de gerar o 2º bimestre e a primeira página do log impresso, em PNG na
+// pasta screenshots/ da compilação (e o log em PDF).
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "app/caixas.h"
+#include "app/interacao_janela.h"
+#include "app/janela_principal.h"
+#include "app/ritmo.h"
+#include "config/pasta_configuracao.h"
+#include "cria_demo.h"
+#include "data/tdm.h"
+#include "data/transacao.h"
+#include "dataset/pacote_dados.h"
+#include "generation/log_erros.h"
+#include "pasta_temporaria.h"
+#include "report/rel_log.h"
+
+using namespace tceal;
+using namespace tceal::gui;
+
+class TesteTelas : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void telasDaDemonstracao();
+
+private:
+    QString arquivo(const char* nome) const { return QDir(QStringLiteral(TCEAL_TELAS_DIR)).filePath(QString::fromLatin1(nome)); }
+};
+
+void TesteTelas::initTestCase() {
+    QDir().mkpath(QStringLiteral(TCEAL_TELAS_DIR));
+    caixas::ligaRoteiro();
+    Ritmo::defineIntervalo(0);
+}
+
+void TesteTelas::telasDaDemonstracao() {
+    teste::PastaTemporaria pasta;
+    demo::criaDemo(pasta.caminho(), 1);
+    DefinePastaPrograma(pasta.caminho());
+    const QString saida = QString::fromStdString((pasta.caminho() / "SAIDA").string());
+    QDir().mkpath(saida);
+
+    InteracaoJanela ui;
+    TDM dm(ui);
+    JanelaPrincipal janela({dm, ui, false});
+    janela.resize(1400, 860);
+    janela.show();
+    QTRY_VERIFY(janela.inicializada());
+    QVERIFY(caixas::mostradas().empty());
+    QTest::qWait(50);
+    QVERIFY(janela.grab().save(arquivo("janela_principal.png")));
+
+    // Alguns problemas nos dados, para o log de erros ter o que mostrar.
+    {
+        Transacao t(dm.Conexao);
+        t.executa("UPDATE TABPROGRAMA SET OBJETIVO = NULL, PUBLICO = NULL");
+        t.executa("UPDATE TABUNIDADE SET CODAUDESP = NULL WHERE UNIDADE = (SELECT MIN(UNIDADE) FROM TABUNIDADE)");
+        t.executa("UPDATE NOTA SET AUTORIZANF = NULL");
+        t.confirma();
+    }
+    janela.findChild<QToolButton*>(QStringLiteral("BtnGeradorXML"))->click();
+    QVERIFY(janela.filha());
+    QWidget* gerador = janela.filha()->widget();
+    gerador->findChild<QComboBox*>(QStringLiteral("CbRef"))->setCurrentIndex(2);
+    gerador->findChild<QLineEdit*>(QStringLiteral("EdtLocal"))->setText(saida + QLatin1Char('/'));
+    gerador->findChild<QPushButton*>(QStringLiteral("RzBitBtn1"))->click();
+    QVERIFY(gerador->findChild<QTreeWidget*>(QStringLiteral("lstArqs"))->topLevelItemCount() > 10);
+    QCOMPARE(caixas::mostradas().size(), std::size_t(1));
+    QTest::qWait(50);
+    QVERIFY(janela.grab().save(arquivo("janela_gerador.png")));
+
+    QVERIFY(std::filesystem::exists(ArquivoLogErros()));
+    RelLog rel(LePacoteDados(ArquivoLogErros()));
+    auto paginas = rel.paginas(110);
+    QVERIFY(!paginas.empty());
+    QVERIFY(paginas.front().save(arquivo("log_impresso.png")));
+    QVERIFY(rel.exportaPdf(arquivo("log_impresso.pdf")));
+    janela.filha()->close();
+    dm.Conexao.fecha();
+    DefinePastaPrograma({});
+}
+
+QTEST_MAIN(TesteTelas)
+#include "teste_gui_telas.moc"
