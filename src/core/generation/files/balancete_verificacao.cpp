@@ -30,7 +30,9 @@ std::string soma(const char* coluna, const std::vector<std::string>& condicoes) 
     return sql + ")";
 }
 
-std::string consultaNivel(const Gerador& g, int nivel) {
+}  // namespace
+
+std::string ConsultaBalanceteVerificacao(const Gerador& g, int nivel) {
     const std::string n = std::to_string(nivel);
     const std::string doNivel = "(Y.N" + n + " = A.N" + n + ")";
     const std::string entidade = "(Z.UG =  '" + g.Entidade + "')";
@@ -51,6 +53,8 @@ std::string consultaNivel(const Gerador& g, int nivel) {
            " AS MovContaCredoraMes, " + movimento("DEBIT", ateFim) + " AS MovContaDevedoraAteMes, " +
            movimento("CREDI", ateFim) + " AS MovContaCredoraAteMes FROM CONPLA_TCE A" + filtroNivel(nivel);
 }
+
+namespace {
 
 // Natureza da conta: a sintética pela paridade do primeiro dígito (ímpar devedora), as
 // demais pela coluna D_C.
@@ -103,7 +107,7 @@ void BalanceteVerificacao(Gerador& g) {
                               Texto("TipoBalancete", 1)});
     Dataset CdsAux("CdsAux");
     for (int nivel = 1; nivel <= 10; ++nivel) {
-        g.SQL(consultaNivel(g, nivel), false);
+        g.SQL(ConsultaBalanceteVerificacao(g, nivel), false);
         CarregaConsulta(CdsAux, g.conexao(),
                         "SELECT TABEMPRESA.CGC, TABEMPRESA.EMPRESA FROM TABEMPRESA WHERE TABEMPRESA.EMPRESA = " +
                             g.Entidade);

@@ -40,7 +40,9 @@ std::string somaExecucao(const std::string& fim, const char* soma, const char* d
 
 const char* const kNaoEx = " and ((y.credito is null) or (y.credito <> 'EX'))";
 
-std::string consultaDespesa(const Gerador& g) {
+}  // namespace
+
+std::string ConsultaBalanceteDespesa(const Gerador& g) {
     const std::string& f = g.dtfim;
     auto mov = [&](const std::string& c, const char* nome) { return somaMovimento(f, c) + " as " + nome + ", "; };
     const std::string reducoes = " and (z.ie = 1) and (z.valor < 0)";
@@ -80,6 +82,8 @@ std::string consultaDespesa(const Gerador& g) {
            "group by a.empresa, b.cgc, a.poder, a.orgao, a.unidade, a.funcao, a.subfuncao, a.programa, a.projativ, "
            "a.categoria, a.grupo, a.modalidade, a.elemento, a.desdobro, coalesce(c.vinculo_tce, '001000000')";
 }
+
+namespace {
 
 Dataset leiauteDespesa() {
     return CriaLeiaute(
@@ -156,7 +160,9 @@ void preencheDespesa(Gerador& g, Dataset& r) {
 
 // ---- receita ----
 
-std::string consultaReceita(const Gerador& g, int nivel) {
+}  // namespace
+
+std::string ConsultaBalanceteReceita(const Gerador& g, int nivel) {
     const std::string& e = g.Entidade;
     const std::string m1 = g.dtini.substr(3, 2), m2 = g.dtfim.substr(3, 2);
     const std::string ateFim = " AND (RECEIT.DTLAN <= '" + g.dtfim + "')";
@@ -175,6 +181,8 @@ std::string consultaReceita(const Gerador& g, int nivel) {
            somaPorPrefixo(kSomaReceitas, nivel, e, ateFim) + " AS NUMERIC(14,2)) AS BIM_ACUMULADO" +
            origemCodigosReceita(nivel);
 }
+
+namespace {
 
 void preencheReceita(Gerador& g, Dataset& r) {
     const Dataset& q = g.CdsGeral;
@@ -205,7 +213,7 @@ double DotacaoAtualizada(const Dataset& q) {
 void BalanceteDespesa(Gerador& g) {
     if (!g.CRIAR_ARQ(g.Tipo_Arq, "BalanceteDespesa.xml")) return;
     Dataset ds = leiauteDespesa();
-    g.SQL(consultaDespesa(g), true);
+    g.SQL(ConsultaBalanceteDespesa(g), true);
     if (!g.percorre(ds, [&](Dataset& r) { preencheDespesa(g, r); })) return;
     g.Fecha_arq(g.Tipo_Arq, "BalanceteDespesa.xml", ds.quantidade(), ds);
 }
@@ -223,7 +231,7 @@ void BalanceteReceita(Gerador& g) {
     g.OrgaoReceita = "99";
     g.UnidadeReceita = "9999";
     for (int nivel = 1; nivel <= 10; ++nivel) {
-        g.SQL(consultaReceita(g, nivel), true);
+        g.SQL(ConsultaBalanceteReceita(g, nivel), true);
         if (!g.percorre(ds, [&](Dataset& r) { preencheReceita(g, r); })) return;
     }
     g.Fecha_arq(g.Tipo_Arq, "BalanceteReceita.xml", ds.quantidade(), ds);

@@ -13,6 +13,10 @@ class Gerador;
 // créditos suplementares, especiais e extraordinários, menos as reduções.
 double DotacaoAtualizada(const Dataset& linha);
 
+// Consultas dos arquivos, com os campos da geração (a da receita, de um nível de 1 a 10).
+std::string ConsultaBalanceteDespesa(const Gerador& g);
+std::string ConsultaBalanceteReceita(const Gerador& g, int nivel);
+
 void BalanceteDespesa(Gerador& g);
 void BalanceteReceita(Gerador& g);
 

@@ -31,14 +31,6 @@ Dataset leiauteReceita() {
 
 std::string doisDigitos(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
-// Consulta de um nível e de um mês: cada código do nível com a soma do mês sob o seu prefixo.
-std::string consultaNivelMes(const Gerador& g, int nivel, const std::string& mes) {
-    const std::string condicao = " AND (EXTRACT(MONTH FROM RECEIT.DTLAN) = " + mes + ")";
-    return "SELECT DISTINCT " + colunasCodigoReceita(g, nivel) + ", " + colunaDoCodigoEfetivo("TIPO") + ", CAST(" +
-           somaPorPrefixo(kSomaReceitas, nivel, g.Entidade, condicao) + " AS NUMERIC(14,2)) AS VALOR" +
-           origemCodigosReceita(nivel);
-}
-
 // Campos fixos do registro de um código, da linha corrente de CdsGeral.
 void preencheCodigo(Gerador& g, Dataset& r) {
     const Dataset& q = g.CdsGeral;
@@ -94,9 +86,7 @@ void completaMeses(Dataset& r) {
 // Deduções (códigos "95") até o último mês do período sem a ficha de que são retidas.
 void confereDeducoes(Gerador& g) {
     Dataset CdsAux("CdsAux");
-    CarregaConsulta(CdsAux, g.conexao(),
-                    "SELECT A.* FROM RECEIT A INNER JOIN RECDIS B ON B.FICHA = A.FICHA WHERE     (B.CODRE LIKE '95%') "
-                    "AND (EXTRACT(MONTH FROM A.DTLAN)<= '" + g.Mes2 + "') AND (A.FICHADEDUZ IS NULL)");
+    CarregaConsulta(CdsAux, g.conexao(), ConsultaDeducoesSemFicha(g));
     for (CdsAux.primeiro(); !CdsAux.fim(); CdsAux.proximo())
         g.LOG("E",
               "Lançamento da Receita de Dedução com Problema, Nº Lanc. " + CdsAux.texto("NLANC") +
@@ -105,6 +95,33 @@ void confereDeducoes(Gerador& g) {
 }
 
 }  // namespace
+
+std::string ConsultaReceita(const Gerador& g, int nivel, int mes) {
+    const std::string condicao = " AND (EXTRACT(MONTH FROM RECEIT.DTLAN) = " + doisDigitos(mes) + ")";
+    return "SELECT DISTINCT " + colunasCodigoReceita(g, nivel) + ", " + colunaDoCodigoEfetivo("TIPO") + ", CAST(" +
+           somaPorPrefixo(kSomaReceitas, nivel, g.Entidade, condicao) + " AS NUMERIC(14,2)) AS VALOR" +
+           origemCodigosReceita(nivel);
+}
+
+std::string ConsultaDeducoesSemFicha(const Gerador& g) {
+    return "SELECT A.* FROM RECEIT A INNER JOIN RECDIS B ON B.FICHA = A.FICHA WHERE     (B.CODRE LIKE '95%') "
+           "AND (EXTRACT(MONTH FROM A.DTLAN)<= '" + g.Mes2 + "') AND (A.FICHADEDUZ IS NULL)";
+}
+
+std::string ConsultaReceitaArrecadada(const Gerador& g) {
+    return "SELECT DISTINCT D.EMPRESA, E.CGC AS CODUNDGESTORA, '99' AS CODORGAO, '9999' AS CODUNDORCAMENTARIA, "
+           "(SELECT CADCLI.MEXER FROM CADCLI) AS EXERCICIO, Z.CODRE AS CODCONTARECEITA, "
+           "CASE WHEN Z.CODRE LIKE '9%' THEN '62131000000000000' ELSE '62120000000000000' END AS BALCO_TCE, "
+           "R.DTLAN AS DATA, D.BANCO AS CODBANCO, D.AGENCIA AS CODAGENCIA, D.CONTAC AS NUMCONTA, "
+           "COALESCE(V.VINCULO_TCE, '001000000') AS CODRECVINCULADO, "
+           "CASE WHEN COALESCE(D.BANCO, '000') = '000' THEN '1' ELSE '2' END AS FORMA_ARRECADACAO, "
+           "D.BALCO_TCE AS CODCONTAATIVO, R.VAREC AS VALOR FROM RECEIT R "
+           "INNER JOIN RECDIS Z ON Z.FICHA = R.FICHA INNER JOIN RECTAB Y ON Y.CODRE = Z.CODRE "
+           "INNER JOIN DESCON D ON D.CONTA = R.CONTA INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA "
+           "INNER JOIN VINCODIGO V ON V.VINGRUPO = D.VINGRUPO AND V.VINCODIGO = D.VINCODIGO "
+           "WHERE Z.EXTRA = 'N' AND R.VAREC <> 0 AND (R.DTLAN >= '" + g.dtini + "' AND R.DTLAN <= '" + g.dtfim +
+           "') ORDER BY 6";
+}
 
 std::vector<std::string> CodigosAnaliticos(Dataset& cdsVer) {
     std::vector<std::string> analiticos;
@@ -129,7 +146,7 @@ void Receita(Gerador& g) {
     const int meses = 2 * regional::leInteiro(g.Bim);
     for (int mes = 1; mes <= meses; ++mes) {
         for (int nivel = 1; nivel <= 10; ++nivel) {
-            g.SQL(consultaNivelMes(g, nivel, doisDigitos(mes)), true);
+            g.SQL(ConsultaReceita(g, nivel, mes), true);
             if (!preencheMes(g, r, chaves, analiticos, nivel, mes)) return;
         }
     }
@@ -148,19 +165,7 @@ void ReceitaArrecadada(Gerador& g) {
                               Texto("CodAgencia", 5), Texto("NumConta", 20), Texto("CodContaAtivo", 17),
                               Texto("DataArrecadacao", 10), Texto("Valor", 20), Texto("CodRecVinculado", 9),
                               Texto("FormaArrecadacao", 1), Texto("DataRegistro", 10)});
-    g.SQL("SELECT DISTINCT D.EMPRESA, E.CGC AS CODUNDGESTORA, '99' AS CODORGAO, '9999' AS CODUNDORCAMENTARIA, "
-          "(SELECT CADCLI.MEXER FROM CADCLI) AS EXERCICIO, Z.CODRE AS CODCONTARECEITA, "
-          "CASE WHEN Z.CODRE LIKE '9%' THEN '62131000000000000' ELSE '62120000000000000' END AS BALCO_TCE, "
-          "R.DTLAN AS DATA, D.BANCO AS CODBANCO, D.AGENCIA AS CODAGENCIA, D.CONTAC AS NUMCONTA, "
-          "COALESCE(V.VINCULO_TCE, '001000000') AS CODRECVINCULADO, "
-          "CASE WHEN COALESCE(D.BANCO, '000') = '000' THEN '1' ELSE '2' END AS FORMA_ARRECADACAO, "
-          "D.BALCO_TCE AS CODCONTAATIVO, R.VAREC AS VALOR FROM RECEIT R "
-          "INNER JOIN RECDIS Z ON Z.FICHA = R.FICHA INNER JOIN RECTAB Y ON Y.CODRE = Z.CODRE "
-          "INNER JOIN DESCON D ON D.CONTA = R.CONTA INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA "
-          "INNER JOIN VINCODIGO V ON V.VINGRUPO = D.VINGRUPO AND V.VINCODIGO = D.VINCODIGO "
-          "WHERE Z.EXTRA = 'N' AND R.VAREC <> 0 AND (R.DTLAN >= '" + g.dtini + "' AND R.DTLAN <= '" + g.dtfim +
-              "') ORDER BY 6",
-          true);
+    g.SQL(ConsultaReceitaArrecadada(g), true);
     const Dataset& q = g.CdsGeral;
     if (!g.percorre(ds, [&](Dataset& r) {
             PreencheCabecalho(g, r, q.texto("CODUNDGESTORA"), q.texto("EMPRESA"));

@@ -15,6 +15,11 @@ std::vector<std::string> CodigosAnaliticos(Dataset& cdsVer);
 // Há código analítico na lista que começa pelos n(nivel) primeiros caracteres do código?
 bool TemContaAnalitica(const std::vector<std::string>& analiticos, const std::string& codigo, int nivel);
 
+// Consultas dos arquivos (a do mês de 1 a 14 e do nível de 1 a 10), com os campos da geração.
+std::string ConsultaReceita(const Gerador& g, int nivel, int mes);
+std::string ConsultaDeducoesSemFicha(const Gerador& g);
+std::string ConsultaReceitaArrecadada(const Gerador& g);
+
 void Receita(Gerador& g);
 void ReceitaArrecadada(Gerador& g);
 
