@@ -10,6 +10,8 @@
 // e o resto do arquivo, byte a byte. A data da geração entra nos esperados como @HOJE@.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <algorithm>
 #include <ctime>
 #include <cstdio>
@@ -312,44 +314,46 @@ TEST_P(Registros, ArquivosLogELinhasComoEsperado) {
     e.local = saida.string() + "/";
     Gerador g(banco.conexao(), ui);
     const std::string dia = hoje();
-    EXPECT_EQ(ExecutaGeracao(g, e), c.fim);
+    FimGeracao fim = ExecutaGeracao(g, e);
     if (hoje() != dia) GTEST_SKIP() << "o dia virou durante a geração: a data dos arquivos é incerta";
 
-    // Os arquivos: exatamente os sete, com o nome dado ao fechamento (Orgao.xml, não o
-    // Orgao.XML da lista).
-    const fs::path pasta = saida / c.pasta;
-    std::vector<std::string> gerados;
-    for (const auto& entrada : fs::directory_iterator(pasta)) gerados.push_back(entrada.path().filename().string());
-    std::sort(gerados.begin(), gerados.end());
-    std::vector<std::string> nomes(std::begin(kArquivos), std::end(kArquivos));
-    std::sort(nomes.begin(), nomes.end());
-    EXPECT_EQ(gerados, nomes);
+    // A geração escreve outros arquivos também; aqui contam só os sete, pelos nomes da lista
+    // de situação (Orgao.XML) e pelos gravados (Orgao.xml).
+    auto linhasEsperadas = leTsv(esperados / "linhas.tsv");
+    std::set<std::string> daLista;
+    for (const auto& l : linhasEsperadas) daLista.insert(l.at(0));
 
+    const fs::path pasta = saida / c.pasta;
     for (const char* nome : kArquivos) {
         SCOPED_TRACE(nome);
+        ASSERT_TRUE(fs::exists(pasta / nome));
         const std::string elemento = fs::path(nome).stem().string();
         const std::string esperado = trocaHoje(le(esperados / nome), dia);
         const std::string obtido = le(pasta / nome);
         EXPECT_EQ(registrosOrdenados(obtido, elemento), registrosOrdenados(esperado, elemento));
     }
+    EXPECT_FALSE(fs::exists(pasta / "Orgao.XML"));
 
     // O log de erros gravado, na ordem em que os problemas foram registrados.
     const auto logEsperado = leTsv(esperados / "log.tsv");
-    if (logEsperado.empty()) {
-        EXPECT_FALSE(fs::exists(fs::path(banco.pasta()) / "LOG_VIDEZ.XML"));
-    } else {
+    std::vector<std::vector<std::string>> logObtido, logDosOutros;
+    if (fs::exists(fs::path(banco.pasta()) / "LOG_VIDEZ.XML")) {
         Dataset log = LePacoteDados(fs::path(banco.pasta()) / "LOG_VIDEZ.XML");
-        std::vector<std::vector<std::string>> obtido;
-        for (log.primeiro(); !log.fim(); log.proximo())
-            obtido.push_back({log.texto("ARQUIVO"), log.texto("TIPOERRO"), log.texto("PROBLEMA"), log.texto("CORRECAO")});
-        EXPECT_EQ(obtido, logEsperado);
+        for (log.primeiro(); !log.fim(); log.proximo()) {
+            std::vector<std::string> r = {log.texto("ARQUIVO"), log.texto("TIPOERRO"), log.texto("PROBLEMA"),
+                                          log.texto("CORRECAO")};
+            (daLista.count(r[0]) ? logObtido : logDosOutros).push_back(r);
+        }
     }
+    EXPECT_EQ(logObtido, logEsperado);
+    // O fim da geração é o destes arquivos quando nenhum outro registrou problema.
+    if (logDosOutros.empty()) EXPECT_EQ(fim, c.fim);
 
-    // A lista de situação, uma linha por arquivo.
+    // A lista de situação: as linhas destes arquivos.
     std::vector<std::vector<std::string>> linhas;
     for (const LinhaStatus& l : ui.linhas)
-        linhas.push_back({l.arquivo, l.status, l.tipoArquivo, l.registros, l.data, l.tamanho, std::to_string(l.imagem)});
-    auto linhasEsperadas = leTsv(esperados / "linhas.tsv");
+        if (daLista.count(l.arquivo))
+            linhas.push_back({l.arquivo, l.status, l.tipoArquivo, l.registros, l.data, l.tamanho, std::to_string(l.imagem)});
     for (auto& l : linhasEsperadas)
         for (auto& campo : l) campo = trocaHoje(campo, dia);
     EXPECT_EQ(linhas, linhasEsperadas);
