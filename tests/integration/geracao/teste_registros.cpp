@@ -347,7 +347,9 @@ TEST_P(Registros, ArquivosLogELinhasComoEsperado) {
     }
     EXPECT_EQ(logObtido, logEsperado);
     // O fim da geração é o destes arquivos quando nenhum outro registrou problema.
-    if (logDosOutros.empty()) EXPECT_EQ(fim, c.fim);
+    if (logDosOutros.empty()) {
+        EXPECT_EQ(fim, c.fim);
+    }
 
     // A lista de situação: as linhas destes arquivos.
     std::vector<std::vector<std::string>> linhas;
