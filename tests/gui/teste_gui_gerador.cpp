@@ -244,11 +244,11 @@ void TesteJanelaGerador::erroNumGeradorPassaPeloTratador() {
     Janela j(inst);
     j.escolhe(2, inst.saida.string() + "/");
     j.gera();
-    // Primeiro a mensagem do fechamento da geração, depois a do tratador da aplicação.
+    // Só a mensagem do tratador da aplicação: a geração que falhou não diz que terminou bem.
     const auto& mostradas = caixas::mostradas();
-    QCOMPARE(mostradas.size(), std::size_t(2));
-    QCOMPARE(mostradas[1].titulo, QStringLiteral("ERRO DE ESTRUTURA"));
-    QVERIFY(mostradas[1].texto.contains(QStringLiteral("OBJETIVO")));
+    QCOMPARE(mostradas.size(), std::size_t(1));
+    QCOMPARE(mostradas[0].titulo, QStringLiteral("ERRO DE ESTRUTURA"));
+    QVERIFY(mostradas[0].texto.contains(QStringLiteral("OBJETIVO")));
     QVERIFY(filho<QPushButton>(j.w, "RzBitBtn1")->isEnabled());
     QVERIFY(!j.w.gerando());
 }

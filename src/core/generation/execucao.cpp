@@ -140,14 +140,16 @@ void geraArquivos(Gerador& g) {
     }
 }
 
-// Passos 17 a 19.
-FimGeracao fecha(Gerador& g) {
+// Passos 17 a 19. Depois de um erro num gerador, não há mensagem final: ela diria
+// "Arquivos gerados com sucesso!" de uma geração que falhou; a mensagem do erro vem a seguir.
+FimGeracao fecha(Gerador& g, bool falhou = false) {
     Interacao& ui = g.interacao();
     ui.habilitaControles(true);
     if (CancelaGeracao) return FimGeracao::Cancelada;
     std::error_code ignorado;
     fs::remove(ArquivoLogErros(), ignorado);
     if (g.CdsLogAberto) GravaPacoteDados(g.CdsLog, ArquivoLogErros());
+    if (falhou) return FimGeracao::Interrompida;
     if (!g.ErroGeral) {
         ui.mensagem("OK", "Arquivos gerados com sucesso!", Icone::Informacao);
         return FimGeracao::Sucesso;
@@ -201,7 +203,7 @@ FimGeracao ExecutaGeracao(Gerador& g, const EscolhasGeracao& e) {
     try {
         geraArquivos(g);
     } catch (...) {
-        fecha(g);
+        fecha(g, true);
         throw;
     }
     return fecha(g);

@@ -26,7 +26,8 @@ enum class FimGeracao {
 };
 
 // Um erro de banco ou de conversão dentro de um gerador sobe depois dos passos de
-// fechamento (controles de volta, log guardado, mensagem final).
+// fechamento (controles de volta, log guardado), sem a mensagem final de sucesso ou de
+// problemas: quem mostra o que houve é o tratador do erro.
 FimGeracao ExecutaGeracao(Gerador& g, const EscolhasGeracao& escolhas);
 
 }  // namespace tceal

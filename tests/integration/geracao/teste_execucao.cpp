@@ -227,10 +227,16 @@ TEST(ExecucaoCancelamento, NoMeioDeUmArquivo) {
 
 TEST(ExecucaoErro, ErroNumGeradorFechaAGeracaoESobe) {
     InstalacaoGeracao inst;
+    inst.banco.executa("UPDATE TABUNIDADE SET CODAUDESP = NULL");  // problema antes da falha
     inst.banco.executa("DROP TABLE TABFUNCAO");
     EXPECT_THROW(inst.gera(inst.escolhas("02 - BIMESTRE")), std::exception);
+    // O log dos problemas até a falha fica guardado.
+    Dataset log = LePacoteDados(inst.logErros());
+    ASSERT_GE(log.quantidade(), 1);
+    EXPECT_EQ(log.texto("ARQUIVO"), "UndOrcamentaria.xml");
     EXPECT_EQ(inst.ui.controles.back(), true);
-    EXPECT_EQ(inst.ui.textoDe("OK"), "Arquivos gerados com sucesso!");  // pelos problemas até ali
+    EXPECT_TRUE(inst.ui.mensagens.empty());  // nada de "Arquivos gerados com sucesso!" numa geração que falhou
+    EXPECT_EQ(inst.ui.logsMostrados, 0);
     EXPECT_EQ(inst.ui.linhas.back().arquivo, "Funcao.xml");
     EXPECT_EQ(inst.ui.linhas.back().status, "");  // a linha do arquivo que falhou fica sem situação
 }
