@@ -6,6 +6,7 @@
 #include "config/pasta_configuracao.h"
 #include "erros.h"
 #include "text/regional.h"
+#include "text/rotinas_texto.h"
 
 namespace tceal {
 
@@ -14,14 +15,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kMarcador = "KOVA_8";
-
-bool ehBranco(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view apara(std::string_view t) {
-    while (!t.empty() && ehBranco(t.front())) t.remove_prefix(1);
-    while (!t.empty() && ehBranco(t.back())) t.remove_suffix(1);
-    return t;
-}
 
 std::string maiusculas(std::string_view t) {
     std::string s(t);
@@ -35,7 +28,7 @@ std::string maiusculas(std::string_view t) {
 std::string Ext(std::string_view caminho) {
     std::size_t p = caminho.find_last_of(".\\/:");
     if (p == std::string_view::npos || caminho[p] != '.') return {};
-    return maiusculas(apara(caminho.substr(p)));
+    return maiusculas(Apara(caminho.substr(p)));
 }
 
 std::string comFinal(const std::string& texto, const std::string& sep) {
@@ -61,8 +54,8 @@ Chaves leChaves() {
     c.dir = le("Diretorio_Servidor");
     c.dirTabdef = le("Diretorio_Servidor_TABDEF");
     c.dirFotos = le("Diretorio_Servidor_FOTOS");
-    if (apara(c.dirTabdef).empty()) c.dirTabdef = c.dir;
-    if (apara(c.dirFotos).empty()) c.dirFotos = c.dir;
+    if (Apara(c.dirTabdef).empty()) c.dirTabdef = c.dir;
+    if (Apara(c.dirFotos).empty()) c.dirFotos = c.dir;
     c.camTabdef = le("Caminho_Base_Dados_TABDEF");
     if (c.camTabdef.empty()) c.camTabdef = CortaNoMarcador(c.cam);
     c.srv = le("Servidor");

@@ -11,6 +11,7 @@
 
 #include "erros.h"
 #include "text/cp1252.h"
+#include "text/rotinas_texto.h"
 
 namespace tceal {
 
@@ -43,14 +44,6 @@ bool utf8Valido(std::string_view t) {
 
 // --- Linhas ---
 
-bool ehBranco(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view apara(std::string_view t) {
-    while (!t.empty() && ehBranco(t.front())) t.remove_prefix(1);
-    while (!t.empty() && ehBranco(t.back())) t.remove_suffix(1);
-    return t;
-}
-
 std::string minusculas(std::string_view t) {
     std::string s(t);
     for (char& c : s)
@@ -62,10 +55,10 @@ bool mesmoNome(std::string_view a, std::string_view b) { return minusculas(a) ==
 
 // "[nome]" devolve true e o nome aparado.
 bool ehSecao(std::string_view linha, std::string& nome) {
-    linha = apara(linha);
+    linha = Apara(linha);
     if (linha.empty() || linha.front() != '[') return false;
     linha.remove_prefix(1);
-    nome = std::string(apara(linha.substr(0, linha.find(']'))));
+    nome = std::string(Apara(linha.substr(0, linha.find(']'))));
     return true;
 }
 
@@ -73,7 +66,7 @@ bool ehSecao(std::string_view linha, std::string& nome) {
 bool ehChave(std::string_view linha, std::string& chave, std::size_t& igual) {
     igual = linha.find('=');
     if (igual == std::string_view::npos) return false;
-    chave = std::string(apara(linha.substr(0, igual)));
+    chave = std::string(Apara(linha.substr(0, igual)));
     return true;
 }
 
@@ -149,7 +142,7 @@ void defineChave(std::vector<std::string>& linhas, std::string_view secao, std::
     std::size_t igual = 0, i = 0;
     while (i < linhas.size() && !(ehSecao(linhas[i], nome) && mesmoNome(nome, secao))) ++i;
     if (i == linhas.size()) {
-        if (!linhas.empty() && !apara(linhas.back()).empty()) linhas.emplace_back();
+        if (!linhas.empty() && !Apara(linhas.back()).empty()) linhas.emplace_back();
         linhas.push_back("[" + std::string(secao) + "]");
         linhas.push_back(std::string(chave) + "=" + valor);
         return;
@@ -160,7 +153,7 @@ void defineChave(std::vector<std::string>& linhas, std::string_view secao, std::
             linhas[i] = linhas[i].substr(0, igual + 1) + valor;
             return;
         }
-        if (!apara(linhas[i]).empty()) ultima = i;
+        if (!Apara(linhas[i]).empty()) ultima = i;
     }
     linhas.insert(linhas.begin() + std::ptrdiff_t(ultima + 1), std::string(chave) + "=" + valor);
 }

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "config/caminho_base.h"
+#include "text/rotinas_texto.h"
 
 namespace tceal {
 
@@ -33,14 +34,6 @@ void instalaTratador() {
     t.instalador();
 }
 
-bool ehBranco(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view apara(std::string_view t) {
-    while (!t.empty() && ehBranco(t.front())) t.remove_prefix(1);
-    while (!t.empty() && ehBranco(t.back())) t.remove_suffix(1);
-    return t;
-}
-
 bool mesmoNome(std::string a, std::string b) {
     auto minusculas = [](std::string& s) {
         for (char& c : s)
@@ -59,13 +52,13 @@ std::string comSeparador(const fs::path& pasta) {
 // APPDATA + s + "Tesselan" + s + "KOVA_8" + s; vazio quando APPDATA está em branco.
 std::string pastaDoUsuario() {
     const char* appdata = std::getenv("APPDATA");
-    if (!appdata || apara(appdata).empty()) return {};
+    if (!appdata || Apara(appdata).empty()) return {};
     std::string s = std::string_view(appdata).find('/') != std::string_view::npos ? "/" : "\\";
     return appdata + s + "Tesselan" + s + "KOVA_8" + s;
 }
 
 bool modoTerminal(const fs::path& arquivoPrograma) {
-    return apara(ArquivoIni(arquivoPrograma).le("KOVA", "TERMINAL_SERVICES", "N")) == "S";
+    return Apara(ArquivoIni(arquivoPrograma).le("KOVA", "TERMINAL_SERVICES", "N")) == "S";
 }
 
 bool existeArquivo(const fs::path& arquivo) {

@@ -3,15 +3,13 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "text/rotinas_texto.h"
+
 namespace tceal {
 
 namespace {
 
-std::string doisDigitos(int n) {
-    char b[8];
-    std::snprintf(b, sizeof b, "%02d", n);
-    return b;
-}
+std::string doisDigitos(int n) { return ZerosEsquerda(std::to_string(n), 2); }
 
 std::string comPontos(const regional::Data& d) {
     char b[16];

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "erros.h"
+#include "text/rotinas_texto.h"
 
 namespace tceal::regional {
 
@@ -15,12 +16,6 @@ namespace {
 
 bool ehBranco(char c) { return c == ' ' || c == '\t'; }
 bool ehDigito(char c) { return c >= '0' && c <= '9'; }
-
-std::string_view apara(std::string_view t) {
-    while (!t.empty() && ehBranco(t.front())) t.remove_prefix(1);
-    while (!t.empty() && ehBranco(t.back())) t.remove_suffix(1);
-    return t;
-}
 
 int anoAtual() {
     auto hoje = std::chrono::year_month_day{
@@ -94,7 +89,7 @@ std::string textoDataHora(const Data& d, int hora, int minuto, int segundo) {
 }
 
 double leReal(std::string_view texto) {
-    std::string_view t = apara(texto);
+    std::string_view t = Apara(texto);
     // Gramática aceita: [sinal] dígitos [, dígitos] [E [sinal] dígitos]; ao menos um dígito.
     std::string normal;
     std::size_t i = 0;
@@ -124,7 +119,7 @@ double leReal(std::string_view texto) {
 }
 
 Data leData(std::string_view texto) {
-    std::string_view t = apara(texto);
+    std::string_view t = Apara(texto);
     int partes[3] = {0, 0, 0};
     std::size_t digitosAno = 0;
     std::size_t i = 0;

@@ -128,6 +128,13 @@ std::string ZerosDireita(int tamanho, std::string_view texto) {
     return r;
 }
 
+std::string_view Apara(std::string_view t) {
+    auto branco = [](char c) { return c == ' ' || c == '\t'; };
+    while (!t.empty() && branco(t.front())) t.remove_prefix(1);
+    while (!t.empty() && branco(t.back())) t.remove_suffix(1);
+    return t;
+}
+
 std::string RemoveQuebras(std::string_view texto) {
     std::string r;
     r.reserve(texto.size());

@@ -10,6 +10,7 @@
 #include "generation/gerador.h"
 #include "generation/leiaute.h"
 #include "text/regional.h"
+#include "text/rotinas_texto.h"
 
 namespace tceal {
 
@@ -29,7 +30,7 @@ Dataset leiauteReceita() {
                         Texto(kMeses[10], 15), Texto(kMeses[11], 15), Texto("CaracPeculiar", 3)});
 }
 
-std::string doisDigitos(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string doisDigitos(int n) { return ZerosEsquerda(std::to_string(n), 2); }
 
 // Campos fixos do registro de um código, da linha corrente de CdsGeral.
 void preencheCodigo(Gerador& g, Dataset& r) {

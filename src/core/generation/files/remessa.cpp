@@ -1,22 +1,12 @@
 #include "generation/files/remessa.h"
 
-#include <ctime>
 
 #include "generation/formata_campo.h"
 #include "generation/gerador.h"
 #include "generation/leiaute.h"
+#include "text/rotinas_texto.h"
 
 namespace tceal {
-
-namespace {
-
-std::string apara(std::string t) {
-    t.erase(0, t.find_first_not_of(' '));
-    t.erase(t.find_last_not_of(' ') + 1);
-    return t;
-}
-
-}  // namespace
 
 // Sempre um registro, ache ou não a entidade; CNPJ vazio é problema impeditivo.
 void InfoRemessa(Gerador& g) {
@@ -39,7 +29,7 @@ void InfoRemessa(Gerador& g) {
     r.define("DataGeracao", FormataCampo("D", regional::textoData(regional::hoje()), 10));
     r.define("Tipo", FormataCampo("S", achou ? g.CdsGeral.texto("tipo") : "", 1));
     r.post();
-    if (apara(cgc).empty())
+    if (Apara(cgc).empty())
         g.LOG("E", "O Campo CNPJ não foi encontrado!, Inválido!!!",
               "Entre no Módulo Contas, em \"Paramêtros\", \"Sistema\" acesse \"Informações da Entidade\"> Clique em "
               "Alterar e Selecione o Campo \"Minha Entidade é\"!");
