@@ -169,6 +169,10 @@ int main(int argc, char** argv) {
         }
         if (a.comando == "gerar") return gerar(a);
         if (a.comando == "log") return log(a);
+        if (a.comando == "exigibilidade") {
+            std::cerr << "tceal: o relatório de exigibilidade ainda não está disponível nesta versão.\n";
+            return ErroUso;
+        }
         throw ErroUsoLinha(a.comando.empty() ? "falta o comando" : "comando desconhecido: " + a.comando);
     } catch (const ErroUsoLinha& e) {
         std::cerr << "tceal: " << e.what() << "\n\n" << kUso;

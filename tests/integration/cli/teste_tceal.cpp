@@ -72,6 +72,7 @@ TEST_F(Tceal, ErrosDeUsoEDeConfiguracao) {
         EXPECT_EQ(tceal(argumentos).saida, 4) << argumentos;
     EXPECT_EQ(gerar("02", "--entidade-errada x").saida, 4);
     EXPECT_EQ(tceal("gerar --pasta " + inst.banco.pasta() + " --referencia 02 --entidade 77 --saida /tmp").saida, 4);
+    EXPECT_EQ(tceal("exigibilidade --pasta " + inst.banco.pasta()).saida, 4);  // ainda não disponível
     EXPECT_EQ(tceal("--version").saida, 0);
     EXPECT_EQ(tceal("--help").saida, 0);
 }
