@@ -18,6 +18,8 @@ target_sources(core PRIVATE
   generation/files/liquidacoes.cpp
   generation/files/niveis_receita.cpp
   generation/files/pagamentos.cpp
+  generation/files/patrimonio.cpp
   generation/files/receita.cpp
   generation/files/registros.cpp
-  generation/files/remessa.cpp)
+  generation/files/remessa.cpp
+  generation/files/tesouraria.cpp)

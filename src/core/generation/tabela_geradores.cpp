@@ -5,9 +5,11 @@
 #include "generation/files/empenhos.h"
 #include "generation/files/liquidacoes.h"
 #include "generation/files/pagamentos.h"
+#include "generation/files/patrimonio.h"
 #include "generation/files/receita.h"
 #include "generation/files/registros.h"
 #include "generation/files/remessa.h"
+#include "generation/files/tesouraria.h"
 
 namespace tceal {
 
@@ -31,6 +33,12 @@ const std::vector<LinhaGerador>& TabelaGeradores() {
         {28, "Pagamento", "Pagamento.xml", Referencias::Periodos, Pagamento},
         {29, "DepositoPagamento", "DepositoPagamento.xml", Referencias::Periodos, DepositoPagamento},
         {30, "PagamentoFinanceiro", "PagamentoFinanceiro.xml", Referencias::Periodos, PagamentoFinanceiro},
+        {31, "ContaDisponibilidade", "ContaDisponibilidade.xml", Referencias::Periodos, ContaDisponibilidade},
+        {32, "Transferencias", "Transferencias.xml", Referencias::Periodos, Transferencias},
+        {33, "RecDespExtraOrcamentarias", "RecDespExtraOrcamentarias.xml", Referencias::Periodos,
+         RecDespExtraOrcamentarias},
+        {34, "AtivoPermanente", "AtivoPermanente.xml", Referencias::Periodos, AtivoPermanente},
+        {35, "BemVinculado", "BemVinculado.xml", Referencias::Periodos, BemVinculado},
         {40, "InfoRemessa", "InfoRemessa.xml", Referencias::Todas, InfoRemessa},
     };
     return tabela;

@@ -69,10 +69,14 @@ inline void insereFichasReceita(BancoTeste& b) {
 inline void insereContasReceita(BancoTeste& b) {
     b.insere("TABEMPRESA", {{"EMPRESA", 2}, {"NOME", "CAMARA MUNICIPAL"}, {"CGC", "98765432000198"},
                             {"CODAUDESP", 8}});
+    // Contas da entidade 1 com tipo e classificação do Tribunal: as contas de disponibilidade
+    // não vão ao log.
     b.insere("DESCON", {{"CONTA", "1"}, {"EMPRESA", 1}, {"BANCO", "001"}, {"AGENCIA", "1234"}, {"CONTAC", "12345-6"},
-                        {"BALCO_TCE", "11111190100000000"}, {"VINGRUPO", "001"}, {"VINCODIGO", "000"}});
-    b.insere("DESCON", {{"CONTA", "2"}, {"EMPRESA", 1}, {"BALCO_TCE", "11111010100000000"}, {"VINGRUPO", "118"},
-                        {"VINCODIGO", "000"}});
+                        {"BALCO_TCE", "11111190100000000"}, {"VINGRUPO", "001"}, {"VINCODIGO", "000"},
+                        {"TIPO_AL", "2"}, {"CLASS_AL", "1"}});
+    // A caixa (3111): sem banco nem agência, que nas contas de disponibilidade saem "00000".
+    b.insere("DESCON", {{"CONTA", "2"}, {"EMPRESA", 1}, {"BALCO", "311101"}, {"BALCO_TCE", "11111010100000000"},
+                        {"VINGRUPO", "118"}, {"VINCODIGO", "000"}, {"TIPO_AL", "1"}, {"CLASS_AL", "1"}});
     b.insere("DESCON", {{"CONTA", "3"}, {"EMPRESA", 2}, {"BANCO", "104"}, {"AGENCIA", "9"}, {"CONTAC", "7"},
                         {"BALCO_TCE", "11111190100000000"}, {"VINGRUPO", "001"}, {"VINCODIGO", "000"}});
     b.insere("DESCON", {{"CONTA", "4"}, {"EMPRESA", 1}, {"BANCO", "237"}, {"AGENCIA", "1"}, {"CONTAC", "2"},

@@ -1,0 +1,12 @@
+#pragma once
+// Arquivos do patrimônio: os movimentos dos bens permanentes no período (aquisição,
+// reavaliação ou depreciação, baixa) e o empenho que comprou cada bem.
+
+namespace tceal {
+
+class Gerador;
+
+void AtivoPermanente(Gerador& g);
+void BemVinculado(Gerador& g);
+
+}  // namespace tceal
