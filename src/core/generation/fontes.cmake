@@ -22,4 +22,5 @@ target_sources(core PRIVATE
   generation/files/receita.cpp
   generation/files/registros.cpp
   generation/files/remessa.cpp
+  generation/files/rubricas_credores.cpp
   generation/files/tesouraria.cpp)

@@ -9,6 +9,7 @@
 #include "generation/files/receita.h"
 #include "generation/files/registros.h"
 #include "generation/files/remessa.h"
+#include "generation/files/rubricas_credores.h"
 #include "generation/files/tesouraria.h"
 
 namespace tceal {
@@ -21,6 +22,9 @@ const std::vector<LinhaGerador>& TabelaGeradores() {
         {4, "SubFuncao", "SubFuncao.xml", Referencias::Todas, SubFuncao},
         {5, "Programa", "Programa.xml", Referencias::Todas, Programa},
         {6, "ProjAtiv", "ProjAtividade.xml", Referencias::Todas, ProjAtiv},
+        {7, "RecursoVinculado", "RecursoVinculado.xml", Referencias::Todas, RecursoVinculado},
+        {8, "RubricaRecDespesa", "RubricasRecDesp.xml", Referencias::Todas, RubricaRecDespesa},
+        {16, "Credor", "Credor.xml", Referencias::Periodos, Credor},
         {19, "BalanceteVerificacao", "BalanceteVerificacao.xml", Referencias::Periodos, BalanceteVerificacao},
         {20, "BalanceteDespesa", "BalanceteDespesa.xml", Referencias::Periodos, BalanceteDespesa},
         {21, "BalanceteReceita", "BalanceteReceita.xml", Referencias::Periodos, BalanceteReceita},
