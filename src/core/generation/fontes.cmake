@@ -10,6 +10,7 @@ target_sources(core PRIVATE
   generation/periodo.cpp
   generation/tabela_geradores.cpp
   generation/verificacoes.cpp
+  generation/files/alteracoes.cpp
   generation/files/balancete_verificacao.cpp
   generation/files/balancetes.cpp
   generation/files/cabecalho.cpp
@@ -19,6 +20,7 @@ target_sources(core PRIVATE
   generation/files/niveis_receita.cpp
   generation/files/pagamentos.cpp
   generation/files/patrimonio.cpp
+  generation/files/publicacoes.cpp
   generation/files/receita.cpp
   generation/files/registros.cpp
   generation/files/remessa.cpp

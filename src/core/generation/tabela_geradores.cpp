@@ -1,11 +1,13 @@
 #include "generation/tabela_geradores.h"
 
+#include "generation/files/alteracoes.h"
 #include "generation/files/balancete_verificacao.h"
 #include "generation/files/balancetes.h"
 #include "generation/files/empenhos.h"
 #include "generation/files/liquidacoes.h"
 #include "generation/files/pagamentos.h"
 #include "generation/files/patrimonio.h"
+#include "generation/files/publicacoes.h"
 #include "generation/files/receita.h"
 #include "generation/files/registros.h"
 #include "generation/files/remessa.h"
@@ -24,7 +26,10 @@ const std::vector<LinhaGerador>& TabelaGeradores() {
         {6, "ProjAtiv", "ProjAtividade.xml", Referencias::Todas, ProjAtiv},
         {7, "RecursoVinculado", "RecursoVinculado.xml", Referencias::Todas, RecursoVinculado},
         {8, "RubricaRecDespesa", "RubricasRecDesp.xml", Referencias::Todas, RubricaRecDespesa},
+        {11, "LeisOrcamentarias", "LeisOrcamentarias.xml", Referencias::Orcamento, LeisOrcamentarias},
         {16, "Credor", "Credor.xml", Referencias::Periodos, Credor},
+        {17, "AlteracoesLeis", "AlteracoesLeis.xml", Referencias::Periodos, AlteracoesLeis},
+        {18, "AlteracaoOrcamentaria", "AlteracaoOrcamentaria.xml", Referencias::Periodos, AlteracaoOrcamentaria},
         {19, "BalanceteVerificacao", "BalanceteVerificacao.xml", Referencias::Periodos, BalanceteVerificacao},
         {20, "BalanceteDespesa", "BalanceteDespesa.xml", Referencias::Periodos, BalanceteDespesa},
         {21, "BalanceteReceita", "BalanceteReceita.xml", Referencias::Periodos, BalanceteReceita},
@@ -43,6 +48,10 @@ const std::vector<LinhaGerador>& TabelaGeradores() {
          RecDespExtraOrcamentarias},
         {34, "AtivoPermanente", "AtivoPermanente.xml", Referencias::Periodos, AtivoPermanente},
         {35, "BemVinculado", "BemVinculado.xml", Referencias::Periodos, BemVinculado},
+        {37, "DecretoAltOrcamentaria", "DecretoAltOrcamentaria.xml", Referencias::Periodos, DecretoAltOrcamentaria},
+        {38, "DeclaracaoPublicacaoRGF", "DeclaracaoPublicacaoRGF.xml", Referencias::Periodos, DeclaracaoPublicacaoRGF},
+        {39, "DeclaracaoPublicacaoRREO", "DeclaracaoPublicacaoRREO.XML", Referencias::Periodos,
+         DeclaracaoPublicacaoRREO},
         {40, "InfoRemessa", "InfoRemessa.xml", Referencias::Todas, InfoRemessa},
     };
     return tabela;

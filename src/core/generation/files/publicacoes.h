@@ -1,0 +1,11 @@
+#pragma once
+// Declarações de publicação dos relatórios fiscais do período (VIDEZ_PUBL): o de gestão
+// fiscal (RGF) e o resumido da execução orçamentária (RREO).
+namespace tceal {
+
+class Gerador;
+
+void DeclaracaoPublicacaoRGF(Gerador& g);   // DeclaracaoPublicacaoRGF.xml (períodos)
+void DeclaracaoPublicacaoRREO(Gerador& g);  // DeclaracaoPublicacaoRREO.xml (períodos)
+
+}  // namespace tceal
