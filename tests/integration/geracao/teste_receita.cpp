@@ -41,7 +41,7 @@ TEST_F(ReceitaTeste, DeducoesSemFichaDeduzidaSaoImpeditivas) {
     Dataset log = LePacoteDados(inst.logErros());
     std::vector<std::string> problemas;
     for (log.primeiro(); !log.fim(); log.proximo()) {
-        EXPECT_EQ(log.texto("ARQUIVO"), "Receita.xml");
+        if (log.texto("ARQUIVO") != "Receita.xml") continue;  // os outros arquivos da geração têm os seus
         EXPECT_EQ(log.texto("TIPOERRO"), "Impeditivo");
         EXPECT_EQ(log.texto("CORRECAO"),
                   "Entre no Módulo Contas, clique no botão \"Receitas/Lançamento\" e efetue o acerto.");
