@@ -1,9 +1,11 @@
 #pragma once
 // Instalação de teste para a geração: base contábil com a entidade e o cliente, pasta do
 // programa apontada para ela, pasta de saída e a interação gravada.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "banco_teste.h"
 #include "config/pasta_configuracao.h"
@@ -65,6 +67,19 @@ public:
     bool existe(const std::string& pasta, const std::string& nome) const {
         return std::filesystem::exists(saida / pasta / nome);
     }
+    // As linhas da lista de situação destes arquivos, na ordem em que a geração os fez.
+    std::vector<LinhaStatus> linhasDe(const std::vector<std::string>& arquivos) const {
+        std::vector<LinhaStatus> r;
+        for (const LinhaStatus& l : ui.linhas)
+            if (std::find(arquivos.begin(), arquivos.end(), l.arquivo) != arquivos.end()) r.push_back(l);
+        return r;
+    }
+    static std::vector<std::string> nomes(const std::vector<LinhaStatus>& linhas) {
+        std::vector<std::string> r;
+        for (const LinhaStatus& l : linhas) r.push_back(l.arquivo);
+        return r;
+    }
+
     std::filesystem::path logErros() const { return std::filesystem::path(banco.pasta()) / "LOG_VIDEZ.XML"; }
 };
 

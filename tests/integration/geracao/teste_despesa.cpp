@@ -322,13 +322,9 @@ TEST_F(DespesaTeste, SoNosPeriodosEnaOrdemDaExecucao) {
     inst.ui = {};
     inst.ui.respostas = {true, true};  // as conferências do diário falham: prosseguir
     inst.gera(inst.escolhas("02 - BIMESTRE"));
-    std::vector<std::string> vistos;
-    for (const LinhaStatus& l : inst.ui.linhas)
-        if (std::find(nossos.begin(), nossos.end(), l.arquivo) != nossos.end()) {
-            vistos.push_back(l.arquivo);
-            EXPECT_EQ(l.tipoArquivo, "02º Bimestre");
-        }
-    EXPECT_EQ(vistos, nossos);
+    auto linhas = inst.linhasDe(nossos);
+    EXPECT_EQ(InstalacaoGeracao::nomes(linhas), nossos);
+    for (const LinhaStatus& l : linhas) EXPECT_EQ(l.tipoArquivo, "02º Bimestre");
     for (const std::string& a : nossos) EXPECT_TRUE(inst.existe("BIM022017", a)) << a;
     // Bimestre 02: lançamentos de março e abril (o empenho 45 e o seu reforço).
     EXPECT_EQ(registros(inst.arquivo("BIM022017", "LancamentosEmpenho.xml"), "LancamentosEmpenho").size(), 2u);

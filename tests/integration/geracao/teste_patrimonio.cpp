@@ -101,10 +101,7 @@ TEST(PatrimonioExecucao, SoNosPeriodosDepoisDasExtraorcamentarias) {
     inst.ui = {};
     inst.ui.respostas = {true, true};
     inst.gera(inst.escolhas("02 - BIMESTRE"));
-    std::vector<std::string> vistos;
-    for (const LinhaStatus& l : inst.ui.linhas)
-        if (std::find(nossos.begin(), nossos.end(), l.arquivo) != nossos.end()) vistos.push_back(l.arquivo);
-    EXPECT_EQ(vistos, nossos);
+    EXPECT_EQ(InstalacaoGeracao::nomes(inst.linhasDe(nossos)), nossos);
     EXPECT_EQ(teste::registros(inst.arquivo("BIM022017", "BemVinculado.xml"), "BemVinculado").size(), 5u + 1);
 }
 

@@ -196,10 +196,7 @@ TEST(TesourariaExecucao, SoNosPeriodosDepoisDosPagamentos) {
     inst.ui = {};
     inst.ui.respostas = {true, true};
     inst.gera(inst.escolhas("02 - BIMESTRE"));
-    std::vector<std::string> vistos;
-    for (const LinhaStatus& l : inst.ui.linhas)
-        if (std::find(nossos.begin(), nossos.end(), l.arquivo) != nossos.end()) vistos.push_back(l.arquivo);
-    EXPECT_EQ(vistos, nossos);
+    EXPECT_EQ(InstalacaoGeracao::nomes(inst.linhasDe(nossos)), nossos);
     EXPECT_TRUE(inst.existe("BIM022017", "ContaDisponibilidade.xml"));
 }
 
