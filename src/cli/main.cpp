@@ -128,6 +128,7 @@ int gerar(const Argumentos& a) {
     escolheEntidade(dm.Conexao, exige(a, "entidade"), e);
 
     Gerador g(dm.Conexao, ui);
+    g.ConexaoEventos = &dm.ConexaoPCASP, g.cdsEventos = &dm.cdsEventos;
     std::signal(SIGINT, aoInterromper);
     switch (ExecutaGeracao(g, e)) {
     case FimGeracao::Sucesso: return Gerado;

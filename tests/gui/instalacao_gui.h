@@ -28,7 +28,7 @@ struct OpcoesInstalacaoGui {
 
 class InstalacaoGui {
 public:
-    BancoTeste banco;
+    BancoTeste banco{{.catalogoEventos = true}};
     gui::InteracaoJanela ui;
     TDM dm{ui};
     std::filesystem::path saida;
@@ -54,6 +54,7 @@ public:
     }
     ~InstalacaoGui() {
         dm.Conexao.fecha();
+        dm.ConexaoPCASP.fecha();
         DefinePastaPrograma({});
         CancelaGeracao = false;
         gui::caixas::limpaRegistro();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/conexao_firebird.h"
+#include "dataset/dataset.h"
 
 namespace tceal {
 
@@ -26,6 +27,8 @@ public:
         "WHERE ANO =:ANO\n"
         "AND UF =:UF\n"
         "ORDER BY SEQ_EVENTO";
+    // O catálogo carregado pela geração, na ordem de EVENTO; nunca fechado.
+    Dataset cdsEventos{"cdsEventos"};
 
     // Receitas de antes de conectar, que rodam a cada abertura da conexão respectiva.
     void ConexaoBeforeConnect();

@@ -14,6 +14,7 @@ target_sources(core PRIVATE
   generation/files/balancete_verificacao.cpp
   generation/files/balancetes.cpp
   generation/files/cabecalho.cpp
+  generation/files/contabeis.cpp
   generation/files/empenho_comum.cpp
   generation/files/empenhos.cpp
   generation/files/liquidacoes.cpp

@@ -34,6 +34,11 @@ public:
     // Cópias de depuração dos leiautes (argumento "design").
     bool design = false;
 
+    // Catálogo de eventos contábeis (TCE_PCASP.FDB): a conexão e o conjunto em memória,
+    // dados pela janela ou pela linha de comando (o conjunto vive além de uma geração).
+    ConexaoFirebird* ConexaoEventos = nullptr;
+    Dataset* cdsEventos = nullptr;
+
     Dataset CdsGeral{"CdsGeral"};
     Dataset CdsLog;      // criado no primeiro LOG (ou vazio, depois de uma geração)
     bool CdsLogAberto = false;

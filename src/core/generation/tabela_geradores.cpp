@@ -3,6 +3,7 @@
 #include "generation/files/alteracoes.h"
 #include "generation/files/balancete_verificacao.h"
 #include "generation/files/balancetes.h"
+#include "generation/files/contabeis.h"
 #include "generation/files/empenhos.h"
 #include "generation/files/liquidacoes.h"
 #include "generation/files/pagamentos.h"
@@ -26,6 +27,8 @@ const std::vector<LinhaGerador>& TabelaGeradores() {
         {6, "ProjAtiv", "ProjAtividade.xml", Referencias::Todas, ProjAtiv},
         {7, "RecursoVinculado", "RecursoVinculado.xml", Referencias::Todas, RecursoVinculado},
         {8, "RubricaRecDespesa", "RubricasRecDesp.xml", Referencias::Todas, RubricaRecDespesa},
+        {9, "AtribContContabeis", "AtribContContabeis.xml", Referencias::Todas, AtribContContabeis},
+        {10, "RelEventosContabeis", "RelEventosContabeis.xml", Referencias::Todas, RelEventosContabeis},
         {11, "LeisOrcamentarias", "LeisOrcamentarias.xml", Referencias::Orcamento, LeisOrcamentarias},
         {16, "Credor", "Credor.xml", Referencias::Periodos, Credor},
         {17, "AlteracoesLeis", "AlteracoesLeis.xml", Referencias::Periodos, AlteracoesLeis},
@@ -48,6 +51,7 @@ const std::vector<LinhaGerador>& TabelaGeradores() {
          RecDespExtraOrcamentarias},
         {34, "AtivoPermanente", "AtivoPermanente.xml", Referencias::Periodos, AtivoPermanente},
         {35, "BemVinculado", "BemVinculado.xml", Referencias::Periodos, BemVinculado},
+        {36, "EventosContabeis", "EventosContabeis.xml", Referencias::Periodos, EventosContabeis},
         {37, "DecretoAltOrcamentaria", "DecretoAltOrcamentaria.xml", Referencias::Periodos, DecretoAltOrcamentaria},
         {38, "DeclaracaoPublicacaoRGF", "DeclaracaoPublicacaoRGF.xml", Referencias::Periodos, DeclaracaoPublicacaoRGF},
         {39, "DeclaracaoPublicacaoRREO", "DeclaracaoPublicacaoRREO.XML", Referencias::Periodos,

@@ -97,6 +97,7 @@ void JanelaGerador::gerarArquivos() {
     gerando_ = true;
     try {
         Gerador g(ctx_.dm.Conexao, *this);
+        g.ConexaoEventos = &ctx_.dm.ConexaoPCASP, g.cdsEventos = &ctx_.dm.cdsEventos;
         g.design = ctx_.design;
         ExecutaGeracao(g, e);
     } catch (...) {

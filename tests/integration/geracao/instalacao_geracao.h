@@ -18,7 +18,8 @@ namespace tceal::teste {
 
 class InstalacaoGeracao {
 public:
-    BancoTeste banco;
+    BancoTeste banco{{.catalogoEventos = true}};
+    Dataset eventos{"cdsEventos"};  // o catálogo de eventos, como o do módulo de dados
     InteracaoGravada ui;
     std::filesystem::path saida;
 
@@ -55,8 +56,10 @@ public:
 
     FimGeracao gera(const EscolhasGeracao& e) {
         Gerador g(banco.conexao(), ui);
+        ligaEventos(g);
         return ExecutaGeracao(g, e);
     }
+    void ligaEventos(Gerador& g) { g.ConexaoEventos = &banco.conexaoEventos(), g.cdsEventos = &eventos; }
 
     std::string arquivo(const std::string& pasta, const std::string& nome) const {
         std::ifstream in(saida / pasta / nome, std::ios::binary);

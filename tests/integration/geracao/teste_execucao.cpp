@@ -162,6 +162,7 @@ TEST(ExecucaoLog, ProblemaImpeditivoGuardaOLogEMostraAImpressao) {
     InstalacaoGeracao inst;
     inst.banco.executa("UPDATE TABEMPRESA SET CGC = NULL");
     Gerador janela(inst.banco.conexao(), inst.ui);  // a mesma janela para as duas gerações
+    inst.ligaEventos(janela);
     EXPECT_EQ(ExecutaGeracao(janela, inst.escolhas("02 - BIMESTRE")), FimGeracao::Impeditivos);
     EXPECT_EQ(inst.ui.textoDe("Erro"), "Arquivos gerados com erros Impeditivos!");
     EXPECT_EQ(inst.ui.logsMostrados, 1);

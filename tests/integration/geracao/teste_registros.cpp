@@ -299,7 +299,7 @@ TEST_P(Registros, ArquivosLogELinhasComoEsperado) {
     const fs::path esperados = fs::path(TCEAL_TESTES_DIR) / "golden/registros" / c.nome;
     ASSERT_TRUE(fs::is_directory(esperados)) << esperados;
 
-    BancoTeste banco({.ano = c.ano});
+    BancoTeste banco({.ano = c.ano, .catalogoEventos = true});
     DefinePastaPrograma(banco.pasta());
     CancelaGeracao = false;
     const fs::path saida = fs::path(banco.pasta()) / "SAIDA";
@@ -313,6 +313,8 @@ TEST_P(Registros, ArquivosLogELinhasComoEsperado) {
     e.entidade = c.entidade;
     e.local = saida.string() + "/";
     Gerador g(banco.conexao(), ui);
+    Dataset eventos;
+    g.ConexaoEventos = &banco.conexaoEventos(), g.cdsEventos = &eventos;
     const std::string dia = hoje();
     FimGeracao fim = ExecutaGeracao(g, e);
     if (hoje() != dia) GTEST_SKIP() << "o dia virou durante a geração: a data dos arquivos é incerta";

@@ -1,0 +1,175 @@
+#include "generation/files/contabeis.h"
+
+#include <stdexcept>
+
+#include "data/consulta.h"
+#include "data/tdm.h"
+#include "dataset/carrega_consulta.h"
+#include "generation/files/cabecalho.h"
+#include "generation/files/empenho_comum.h"
+#include "generation/formata_campo.h"
+#include "generation/gerador.h"
+#include "generation/leiaute.h"
+#include "text/regional.h"
+#include "text/rotinas_texto.h"
+
+namespace tceal {
+
+namespace {
+
+std::string coluna(const Gerador& g, const char* nome) { return g.CdsGeral.texto(nome); }
+
+// Até "tamanho" caracteres a partir da posição (contada de 1), sem brancos nas pontas.
+std::string trecho(std::string_view conta, std::size_t posicao, std::size_t tamanho = 8) {
+    if (posicao > conta.size()) return {};
+    return std::string(Apara(conta.substr(posicao - 1, tamanho)));
+}
+
+// Caractere na posição (contada de 1); fora do código, nenhum.
+char caractere(std::string_view conta, int posicao) {
+    return posicao >= 1 && std::size_t(posicao) <= conta.size() ? conta[std::size_t(posicao) - 1] : '\0';
+}
+
+// Nível pelos zeros do fim do código (7 quando nenhuma regra vale, código fora do plano).
+int nivelPelosZeros(std::string_view conta) {
+    if (trecho(conta, 8, 2) != "00") return 7;
+    if (conta.size() > 1 && conta.substr(1, 8) == "00000000") return 1;
+    if (trecho(conta, 3) == "0000000") return 2;
+    if (trecho(conta, 4) == "000000") return 3;
+    if (trecho(conta, 5) == "00000") return 4;
+    if (trecho(conta, 6) == "0000") return 5;
+    if (trecho(conta, 8) == "00") return 6;
+    return 7;
+}
+
+const char* const kTituloSemEvento = "SALDO BALANÇO/AJUSTES";
+
+// D quando há débito, senão C.
+const char* const kDebitoCredito = "CASE      WHEN DEBIT<>0 THEN 'D'      ELSE 'C'    END AS D_C";
+
+// O plano inteiro; a entidade escolhida vai no texto (sem filtro de entidade).
+std::string consultaContas(const Gerador& g) {
+    const std::string entidade = "WHERE EMPRESA = '" + g.Entidade + "')";
+    return "SELECT (SELECT EMPRESA FROM TABEMPRESA " + entidade + " AS EMPRESA, (SELECT CGC FROM TABEMPRESA " +
+           entidade +
+           " AS CODUNDGESTORA, (SELECT CADCLI.MEXER FROM CADCLI) AS EXERCICIO, P.BALCO, P.TITCO, P.TIPO, CASE "
+           "WHEN(P.ESCRITURACAO = '') OR (P.ESCRITURACAO IS NULL) THEN 'S' ELSE P.ESCRITURACAO END AS "
+           "ESCRITURACAO, CASE WHEN SUBSTRING(P.BALCO FROM 1 FOR 1) <= 4 THEN 'P' WHEN (SUBSTRING(P.BALCO FROM 1 "
+           "FOR 1) = 6) OR (SUBSTRING(P.BALCO FROM 1 FOR 1) = 7)  THEN 'O' ELSE 'C' END AS GRUPO, CASE WHEN "
+           "(P.IDENTIFICADOR_SUP_FINAN = '') OR (P.IDENTIFICADOR_SUP_FINAN IS NULL) THEN 'X' ELSE "
+           "P.IDENTIFICADOR_SUP_FINAN END AS IDENTIFICADOR_SUP_FINAN FROM CONPLA_TCE P order by P.BALCO";
+}
+
+// Eventos e contas do razão de todo o exercício até agora, sem data.
+const std::string kConsultaRelacao =
+    std::string("SELECT DISTINCT UG AS EMPRESA, (SELECT CGC FROM TABEMPRESA WHERE EMPRESA = UG) AS CODUNDGESTORA, "
+                "(SELECT CADCLI.MEXER FROM CADCLI) AS EXERCICIO, UG, COALESCE(EVENTO,0) AS EVENTO, BALCO, ") +
+    kDebitoCredito + " FROM CONDIA_TCE";
+
+std::string consultaLancamentos(const Gerador& g) {
+    return std::string("SELECT DISTINCT UG AS EMPRESA, (SELECT CGC FROM TABEMPRESA WHERE EMPRESA = UG) AS "
+                       "CODUNDGESTORA, (SELECT CADCLI.MEXER FROM CADCLI) AS EXERCICIO, UG, SEQUENCIA AS NUMEVENTO, "
+                       "COALESCE(EVENTO, 0) AS EVENTO, DISCRI, DATAE, ") +
+           kDebitoCredito + ", BALCO, CASE WHEN DEBIT <> 0 THEN DEBIT ELSE CREDI END AS VALOR FROM CONDIA_TCE " +
+           "WHERE (DATAE >= '" + g.dtini + "'  AND DATAE <= '" + g.dtfim + "' )";
+}
+
+// O catálogo de eventos, carregado na primeira vez que um gerador o acha fechado (sem
+// estrutura) e nunca fechado depois: serve às gerações seguintes como foi carregado.
+Dataset& catalogo(Gerador& g) {
+    if (g.ConexaoEventos == nullptr || g.cdsEventos == nullptr)
+        throw std::logic_error("Catálogo de eventos contábeis não ligado à geração");
+    Dataset& eventos = *g.cdsEventos;
+    if (eventos.campos().empty()) {
+        Consulta q(*g.ConexaoEventos, TDM::SqlEventos);
+        q.parametroInteiro("ANO", regional::leInteiro(g.Ano));
+        q.parametroTexto("UF", "SP");
+        CarregaConsulta(eventos, q);
+        eventos.defineIndice("EVENTO");
+        eventos.primeiro();
+    }
+    return eventos;
+}
+
+// Procura o evento da linha no catálogo, que fica posicionado nele quando achado.
+bool achaEvento(const Gerador& g, Dataset& eventos) { return eventos.localiza("EVENTO", coluna(g, "EVENTO")); }
+
+// Código do evento no Tribunal (SEQ_EVENTO do catálogo) ou "0" fora dele.
+std::string codigoEvento(bool achou, const Dataset& eventos) {
+    return achou ? FormataCampo("S", eventos.texto("SEQ_EVENTO"), 6) : "0";
+}
+
+// Início comum dos registros de eventos: unidade gestora, entidade, exercício e bimestre.
+void cabecalhoEvento(Gerador& g, Dataset& r) {
+    PreencheCabecalho(g, r, coluna(g, "CODUNDGESTORA"), coluna(g, "EMPRESA"));
+}
+
+}  // namespace
+
+std::string NivelContaContabil(std::string_view conta) {
+    int nivel = nivelPelosZeros(conta);
+    if (nivel <= 6 && caractere(conta, nivel == 1 ? 1 : nivel - 1) == '0') --nivel;
+    if (nivel == 6 && caractere(conta, 4) == '0') nivel = 5;
+    if (nivel == 7 && caractere(conta, 5) == '0') nivel = 6;
+    return std::string{'0', char('0' + nivel)};
+}
+
+void AtribContContabeis(Gerador& g) {
+    const char* const arquivo = "AtribContContabeis.xml";
+    Dataset ds = CriaLeiaute(
+        "AtribContContabeis",
+        {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Texto("Bimestre", 1), Texto("Exercicio", 4),
+         Texto("CodContaBalancete", 17), Texto("Descricao", 255), Texto("TipoConta", 1), Texto("NivelConta", 2),
+         Texto("Escrituracao", 1), Texto("NaturezaInformacao", 1), Texto("IndicadorSuperavitFinanceiro", 1)});
+    if (!g.CRIAR_ARQ(g.Tipo_Arq, arquivo)) return;
+    g.SQL(consultaContas(g), false);
+    const bool feito = g.percorre(ds, [&](Dataset& r) {
+        const std::string conta = coluna(g, "BALCO");
+        PreencheCabecalho(g, r, coluna(g, "CODUNDGESTORA"), coluna(g, "EMPRESA"));
+        r.define("CodContaBalancete", FormataCampo("S", SoNumeros(conta), 17));
+        r.define("Descricao", FormataCampo("S", coluna(g, "TITCO"), 255));
+        r.define("TipoConta", FormataCampo("S", coluna(g, "TIPO"), 1));
+        r.define("NivelConta", NivelContaContabil(conta));
+        r.define("Escrituracao", FormataCampo("S", coluna(g, "ESCRITURACAO"), 1));
+        r.define("NaturezaInformacao", FormataCampo("S", coluna(g, "GRUPO"), 1));
+        r.define("IndicadorSuperavitFinanceiro", FormataCampo("S", coluna(g, "IDENTIFICADOR_SUP_FINAN"), 1));
+    });
+    if (feito) g.Fecha_arq(g.Tipo_Arq, arquivo, ds.quantidade(), ds);
+}
+
+void RelEventosContabeis(Gerador& g) {
+    Dataset ds =
+        CriaLeiaute("RelEventosContabeis", {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Texto("Exercicio", 4),
+                                            Texto("Bimestre", 1), Texto("CodEvento", 6), Texto("TituloEvento", 255),
+                                            Texto("IdentificadorDebCred", 1), Texto("CodContaContabil", 17)});
+    Dataset& eventos = catalogo(g);
+    despesa::GeraArquivo(g, "RelEventosContabeis.xml", std::move(ds), kConsultaRelacao, [&](Dataset& r) {
+        const bool achou = achaEvento(g, eventos);
+        cabecalhoEvento(g, r);
+        r.define("CodEvento", codigoEvento(achou, eventos));
+        r.define("TituloEvento", achou ? FormataCampo("S", eventos.texto("NOME"), 255) : kTituloSemEvento);
+        r.define("IdentificadorDebCred", FormataCampo("S", coluna(g, "D_C"), 1));
+        r.define("CodContaContabil", FormataCampo("S", coluna(g, "BALCO"), 17));
+    });
+}
+
+void EventosContabeis(Gerador& g) {
+    Dataset ds = CriaLeiaute(
+        "EventosContabeis",
+        {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Texto("Exercicio", 4), Texto("Bimestre", 1),
+         Texto("NumEvento", 6), Texto("CodEvento", 6), Texto("Historico", 2000), Texto("DataLancamento", 10),
+         Texto("IdentificadorDebCred", 1), Texto("CodContaContabil", 17), Texto("ValorLancamento", 17)});
+    Dataset& eventos = catalogo(g);
+    despesa::GeraArquivo(g, "EventosContabeis.xml", std::move(ds), consultaLancamentos(g), [&](Dataset& r) {
+        cabecalhoEvento(g, r);
+        r.define("NumEvento", FormataCampo("S", coluna(g, "NUMEVENTO"), 6));
+        r.define("CodEvento", codigoEvento(achaEvento(g, eventos), eventos));
+        r.define("Historico", FormataCampo("S", coluna(g, "DISCRI"), 2000));
+        r.define("DataLancamento", FormataCampo("D", coluna(g, "DATAE"), 10));
+        r.define("IdentificadorDebCred", FormataCampo("S", coluna(g, "D_C"), 1));
+        r.define("CodContaContabil", FormataCampo("S", coluna(g, "BALCO"), 17));
+        r.define("ValorLancamento", FormataCampo("V", coluna(g, "VALOR"), 2));
+    });
+}
+
+}  // namespace tceal

@@ -1,0 +1,18 @@
+#pragma once
+// Plano e eventos contábeis: as contas do plano do Tribunal com seus atributos, a relação
+// entre eventos e contas no exercício e os lançamentos do período com os seus eventos.
+#include <string>
+#include <string_view>
+
+namespace tceal {
+
+class Gerador;
+
+// Nível ("00" a "07") de uma conta do plano do Tribunal como gravada (nove dígitos).
+std::string NivelContaContabil(std::string_view conta);
+
+void AtribContContabeis(Gerador& g);
+void RelEventosContabeis(Gerador& g);
+void EventosContabeis(Gerador& g);
+
+}  // namespace tceal
