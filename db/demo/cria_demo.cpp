@@ -5,6 +5,7 @@
 #include "data/conexao_firebird.h"
 #include "data/consulta.h"
 #include "data/transacao.h"
+#include "dataset/pacote_dados.h"
 #include "demo.h"
 #include "esquema/esquema.h"
 #include "esquema/instalacao.h"
@@ -43,6 +44,31 @@ void criaBaseContabil(ConexaoFirebird& conexao, int escala) {
     t.confirma();
 }
 
+// Metas fiscais do anexo I da LDO (LDOMETAS.XML na pasta de dados do exercício): chave
+// COD de 1 a 8 e o valor corrente VCRRA.
+void gravaMetasFiscais(const std::filesystem::path& pastaDados) {
+    Dataset metas("CdsXml");
+    metas.adicionaTexto("COD", 2);
+    metas.adicionaTexto("DESCRICAO", 60);
+    metas.adicionaCampo("VCRRA", TipoCampo::Real);
+    const char* const linhas[][3] = {{"1", "RECEITA TOTAL", "48500000"},
+                                     {"2", "RECEITAS PRIMÁRIAS", "47200000"},
+                                     {"3", "DESPESA TOTAL", "48500000"},
+                                     {"4", "DESPESAS PRIMÁRIAS", "46900000"},
+                                     {"5", "RESULTADO PRIMÁRIO", "300000"},
+                                     {"6", "RESULTADO NOMINAL", "-150000"},
+                                     {"7", "DÍVIDA PÚBLICA CONSOLIDADA", "5200000"},
+                                     {"8", "DÍVIDA CONSOLIDADA LÍQUIDA", "3100000,5"}};
+    for (const auto& l : linhas) {
+        metas.append();
+        metas.define("COD", l[0]);
+        metas.define("DESCRICAO", l[1]);
+        metas.define("VCRRA", l[2]);
+        metas.post();
+    }
+    GravaPacoteDados(metas, pastaDados / "LDOMETAS.XML");
+}
+
 std::map<std::string, std::int64_t> contaLinhas(ConexaoFirebird& conexao) {
     std::map<std::string, std::int64_t> linhas;
     std::vector<std::string> tabelas;
@@ -70,6 +96,7 @@ ResumoDemo criaDemo(const std::filesystem::path& pasta, int escala) {
     std::filesystem::path eventos = esquema::caminhoCatalogoEventos(pasta);
     esquema::criaComEsquema(kova.string(), esquema::textoKova());
     esquema::criaComEsquema(eventos.string(), esquema::textoEventos());
+    gravaMetasFiscais(kova.parent_path());
     ResumoDemo resumo;
     {
         ConexaoFirebird conexao(parametros(kova));

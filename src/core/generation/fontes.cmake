@@ -21,6 +21,7 @@ target_sources(core PRIVATE
   generation/files/niveis_receita.cpp
   generation/files/pagamentos.cpp
   generation/files/patrimonio.cpp
+  generation/files/planejamento.cpp
   generation/files/publicacoes.cpp
   generation/files/receita.cpp
   generation/files/registros.cpp

@@ -8,6 +8,7 @@
 #include "generation/files/liquidacoes.h"
 #include "generation/files/pagamentos.h"
 #include "generation/files/patrimonio.h"
+#include "generation/files/planejamento.h"
 #include "generation/files/publicacoes.h"
 #include "generation/files/receita.h"
 #include "generation/files/registros.h"
@@ -30,6 +31,10 @@ const std::vector<LinhaGerador>& TabelaGeradores() {
         {9, "AtribContContabeis", "AtribContContabeis.xml", Referencias::Todas, AtribContContabeis},
         {10, "RelEventosContabeis", "RelEventosContabeis.xml", Referencias::Todas, RelEventosContabeis},
         {11, "LeisOrcamentarias", "LeisOrcamentarias.xml", Referencias::Orcamento, LeisOrcamentarias},
+        {12, "PPA", "Ppa.xml", Referencias::Orcamento, PPA},
+        {13, "LOAReceita", "LoaReceita.xml", Referencias::Orcamento, LOAReceita},
+        {14, "LOADespesa", "LoaDespesa.xml", Referencias::Orcamento, LOADespesa},
+        {15, "MetasFiscaisAnexoI", "LdoMetasFiscaisAnexoI.xml", Referencias::Orcamento, MetasFiscaisAnexoI},
         {16, "Credor", "Credor.xml", Referencias::Periodos, Credor},
         {17, "AlteracoesLeis", "AlteracoesLeis.xml", Referencias::Periodos, AlteracoesLeis},
         {18, "AlteracaoOrcamentaria", "AlteracaoOrcamentaria.xml", Referencias::Periodos, AlteracaoOrcamentaria},
