@@ -51,8 +51,6 @@ std::string minusculas(std::string_view t) {
     return s;
 }
 
-bool mesmoNome(std::string_view a, std::string_view b) { return minusculas(a) == minusculas(b); }
-
 // "[nome]" devolve true e o nome aparado.
 bool ehSecao(std::string_view linha, std::string& nome) {
     linha = Apara(linha);
@@ -140,7 +138,7 @@ void defineChave(std::vector<std::string>& linhas, std::string_view secao, std::
                  const std::string& valor) {
     std::string nome;
     std::size_t igual = 0, i = 0;
-    while (i < linhas.size() && !(ehSecao(linhas[i], nome) && mesmoNome(nome, secao))) ++i;
+    while (i < linhas.size() && !(ehSecao(linhas[i], nome) && IguaisSemCaixa(nome, secao))) ++i;
     if (i == linhas.size()) {
         if (!linhas.empty() && !Apara(linhas.back()).empty()) linhas.emplace_back();
         linhas.push_back("[" + std::string(secao) + "]");
@@ -149,7 +147,7 @@ void defineChave(std::vector<std::string>& linhas, std::string_view secao, std::
     }
     std::size_t ultima = i;  // última linha não branca da seção
     for (++i; i < linhas.size() && !ehSecao(linhas[i], nome); ++i) {
-        if (ehChave(linhas[i], nome, igual) && mesmoNome(nome, chave)) {
+        if (ehChave(linhas[i], nome, igual) && IguaisSemCaixa(nome, chave)) {
             linhas[i] = linhas[i].substr(0, igual + 1) + valor;
             return;
         }

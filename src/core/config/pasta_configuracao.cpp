@@ -34,16 +34,6 @@ void instalaTratador() {
     t.instalador();
 }
 
-bool mesmoNome(std::string a, std::string b) {
-    auto minusculas = [](std::string& s) {
-        for (char& c : s)
-            if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    };
-    minusculas(a);
-    minusculas(b);
-    return a == b;
-}
-
 std::string comSeparador(const fs::path& pasta) {
     std::string t = pasta.string();
     return t.ends_with('/') ? t : t + '/';
@@ -99,7 +89,7 @@ fs::path ArquivoSemCaixa(const fs::path& pasta, std::string_view nome) {
     std::error_code ec;
     if (fs::exists(pasta / nome, ec)) return pasta / nome;
     for (fs::directory_iterator it(pasta, ec), fim; !ec && it != fim; it.increment(ec))
-        if (mesmoNome(it->path().filename().string(), std::string(nome))) return it->path();
+        if (IguaisSemCaixa(it->path().filename().string(), nome)) return it->path();
     return pasta / nome;
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "data/erro_banco.h"
+#include "text/rotinas_texto.h"
 
 namespace tceal {
 
@@ -12,22 +13,12 @@ namespace {
 
 constexpr const char* clientePlataforma = "libfbclient.so.2";
 
-bool mesmoNomeSemCaixa(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i] >= 'A' && a[i] <= 'Z' ? char(a[i] - 'A' + 'a') : a[i];
-        char y = b[i] >= 'A' && b[i] <= 'Z' ? char(b[i] - 'A' + 'a') : b[i];
-        if (x != y) return false;
-    }
-    return true;
-}
-
 using FuncaoMestra = Firebird::IMaster* (*)();
 
 }  // namespace
 
 std::string arquivoBibliotecaCliente(std::string_view nomeDll) {
-    if (mesmoNomeSemCaixa(nomeDll, "gds32.dll") || mesmoNomeSemCaixa(nomeDll, "fbclient.dll"))
+    if (IguaisSemCaixa(nomeDll, "gds32.dll") || IguaisSemCaixa(nomeDll, "fbclient.dll"))
         return clientePlataforma;
     return std::string(nomeDll);
 }

@@ -11,22 +11,9 @@
 #include "data/transacao.h"
 #include "erros.h"
 #include "text/cp1252.h"
+#include "text/rotinas_texto.h"
 
 namespace tceal {
-
-namespace {
-
-bool mesmoNome(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i] >= 'a' && a[i] <= 'z' ? char(a[i] - 'a' + 'A') : a[i];
-        char y = b[i] >= 'a' && b[i] <= 'z' ? char(b[i] - 'a' + 'A') : b[i];
-        if (x != y) return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 Consulta::Consulta(ConexaoFirebird& conexao, std::string_view sql) : conexao_(conexao) {
     prepara(sql);
@@ -78,7 +65,7 @@ Transacao& Consulta::transacao() {
 void Consulta::atribui(std::string_view nome, const ValorParametro& valor) {
     bool achou = false;
     for (std::size_t i = 0; i < nomesParametros_.size(); ++i) {
-        if (!mesmoNome(nomesParametros_[i], nome)) continue;
+        if (!IguaisSemCaixa(nomesParametros_[i], nome)) continue;
         valores_[i] = valor;
         achou = true;
     }
@@ -218,7 +205,7 @@ DescricaoColuna Consulta::descricaoColuna(int indice) const {
 
 int Consulta::indiceColuna(std::string_view nome) const {
     for (std::size_t i = 0; i < colunas_.size(); ++i)
-        if (mesmoNome(colunas_[i].nome, nome)) return int(i);
+        if (IguaisSemCaixa(colunas_[i].nome, nome)) return int(i);
     throw ErroDados("Field '" + std::string(nome) + "' not found");
 }
 

@@ -6,21 +6,11 @@
 #include "dataset/expressao_filtro.h"
 #include "erros.h"
 #include "text/cp1252.h"
+#include "text/rotinas_texto.h"
 
 namespace tceal {
 
 namespace {
-
-bool mesmoNome(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto ca = static_cast<unsigned char>(a[i]), cb = static_cast<unsigned char>(b[i]);
-        if (ca >= 'a' && ca <= 'z') ca -= 32;
-        if (cb >= 'a' && cb <= 'z') cb -= 32;
-        if (ca != cb) return false;
-    }
-    return true;
-}
 
 bool soAscii(std::string_view t) {
     for (char c : t)
@@ -80,7 +70,7 @@ void Dataset::adicionaInteiro(std::string nome) { adicionaCampo(std::move(nome),
 
 int Dataset::procuraCampo(std::string_view nome) const {
     for (std::size_t i = 0; i < campos_.size(); ++i)
-        if (mesmoNome(campos_[i].nome, nome)) return int(i);
+        if (IguaisSemCaixa(campos_[i].nome, nome)) return int(i);
     return -1;
 }
 

@@ -21,19 +21,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool mesmoNomeSemCaixa(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 // Apaga o arquivo sem olhar a caixa do nome, como no sistema de arquivos do Windows: o
 // nome dado a CRIAR_ARQ ("Orgao.XML") e o gravado ("Orgao.xml") são o mesmo arquivo.
 void apaga(const fs::path& arquivo) {
     std::error_code erro;  // pasta ou arquivo ausente não é erro
     const std::string nome = arquivo.filename().string();
     for (auto& e : fs::directory_iterator(arquivo.parent_path(), erro))
-        if (mesmoNomeSemCaixa(e.path().filename().string(), nome)) fs::remove(e.path(), erro);
+        if (IguaisSemCaixa(e.path().filename().string(), nome)) fs::remove(e.path(), erro);
 }
 
 // Tamanho em kilobytes com três casas e vírgula: 3499 bytes dão "3,417 Kb".

@@ -128,6 +128,14 @@ std::string ZerosDireita(int tamanho, std::string_view texto) {
     return r;
 }
 
+bool IguaisSemCaixa(std::string_view a, std::string_view b) {
+    auto minuscula = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (minuscula(a[i]) != minuscula(b[i])) return false;
+    return true;
+}
+
 std::string_view Apara(std::string_view t) {
     auto branco = [](char c) { return c == ' ' || c == '\t'; };
     while (!t.empty() && branco(t.front())) t.remove_prefix(1);

@@ -18,6 +18,8 @@ std::string TiraZerosEsquerda(std::string_view texto);
 std::string ZerosEsquerda(std::string_view texto, int tamanho);
 // Os primeiros "tamanho" caracteres, completados com zeros à direita.
 std::string ZerosDireita(int tamanho, std::string_view texto);
+// Iguais sem olhar a caixa das letras A-Z (nomes de campos, chaves, arquivos).
+bool IguaisSemCaixa(std::string_view a, std::string_view b);
 // Sem brancos e tabulações nas pontas.
 std::string_view Apara(std::string_view texto);
 // Sem retornos de carro e quebras de linha.
