@@ -158,11 +158,13 @@ void Consulta::executa() {
     fecha();
     confereParametros();
     StatusFirebird& st = *status_;
+    afetadas_ = 0;
     try {
         entrada_->monta(st, comando_, valores_);
         transacaoCursor_ = transacao().transacaoFirebird();
         comando_->execute(st.w(), transacaoCursor_, entrada_->metadados(),
                           entrada_->buffer(), saida_, linha_.data());
+        afetadas_ = comando_->getAffectedRecords(st.w());
     } catch (const Firebird::FbException& e) {
         st.traduz(e);
     }

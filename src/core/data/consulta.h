@@ -63,6 +63,9 @@ public:
     bool aberta() const { return cursor_ != nullptr; }
     // Executa um comando sem cursor (INSERT, UPDATE, DELETE, EXECUTE PROCEDURE).
     void executa();
+    // Linhas que o último executa() inseriu, alterou ou excluiu (um UPDATE cuja condição
+    // não achou linha dá 0).
+    std::uint64_t linhasAfetadas() const { return afetadas_; }
 
     int quantidadeColunas() const;
     const std::string& nomeColuna(int indice) const;
@@ -104,6 +107,7 @@ private:
     std::vector<unsigned char> linha_;
     std::vector<std::string> nomesParametros_;
     std::vector<ValorParametro> valores_;
+    std::uint64_t afetadas_ = 0;
 };
 
 }  // namespace tceal

@@ -5,6 +5,7 @@
 #include "data/consulta.h"
 #include "data/transacao.h"
 #include "erros.h"
+#include "text/rotinas_texto.h"
 
 namespace tceal {
 
@@ -35,12 +36,33 @@ void atribui(Consulta& c, const std::string& nome, const Valor& v) {
     c.parametroNulo(nome);
 }
 
-std::string ondeChave(const Dataset& ds, const std::vector<Valor>& original, Comando& cmd) {
-    if (ds.chaves().empty()) throw ErroDados(ds.nome() + ": Unable to find record. No key specified");
-    std::string onde;
+// Igualdade com o valor de antes; nulo não é igual a nada no SQL, daí o IS NULL.
+std::string termo(const std::string& campo, const Valor& antes, Comando& cmd) {
+    if (std::holds_alternative<std::monostate>(antes)) return campo + " IS NULL";
+    return campo + " = " + cmd.parametro(antes);
+}
+
+bool entraNaCondicao(const Dataset& ds, std::size_t f, const Alteracao& a) {
+    const Campo& c = ds.campos()[f];
+    if (!c.atualiza || c.tipo == TipoCampo::Memo) return false;  // texto longo não se compara
     for (const auto& chave : ds.chaves())
-        onde += (onde.empty() ? " WHERE " : " AND ") + chave + " = " + cmd.parametro(original[std::size_t(ds.campo(chave))]);
-    return onde;
+        if (IguaisSemCaixa(chave, c.nome)) return false;  // já está na condição
+    switch (ds.modoAtualizacao()) {
+    case ModoAtualizacao::SoChave: return false;
+    case ModoAtualizacao::Alterados: return a.tipo == TipoAlteracao::Modificacao && a.atual[f] != a.original[f];
+    case ModoAtualizacao::Todos: return true;
+    }
+    return false;
+}
+
+std::string onde(const Dataset& ds, const Alteracao& a, Comando& cmd) {
+    if (ds.chaves().empty()) throw ErroDados(ds.nome() + ": Unable to find record. No key specified");
+    std::string texto;
+    auto junta = [&](const std::string& t) { texto += (texto.empty() ? " WHERE " : " AND ") + t; };
+    for (const auto& chave : ds.chaves()) junta(termo(chave, a.original[std::size_t(ds.campo(chave))], cmd));
+    for (std::size_t f = 0; f < ds.campos().size(); ++f)
+        if (entraNaCondicao(ds, f, a)) junta(termo(ds.campos()[f].nome, a.original[f], cmd));
+    return texto;
 }
 
 Comando insercao(const Dataset& ds, const Alteracao& a) {
@@ -64,14 +86,14 @@ Comando atualizacao(const Dataset& ds, const Alteracao& a) {
             conjunto += (conjunto.empty() ? "" : ", ") + ds.campos()[f].nome + " = " + cmd.parametro(a.atual[f]);
     if (conjunto.empty()) return cmd;
     cmd.sql = "UPDATE " + ds.tabela() + " SET " + conjunto;
-    cmd.sql += ondeChave(ds, a.original, cmd);
+    cmd.sql += onde(ds, a, cmd);
     return cmd;
 }
 
 Comando exclusao(const Dataset& ds, const Alteracao& a) {
     Comando cmd;
     cmd.sql = "DELETE FROM " + ds.tabela();
-    cmd.sql += ondeChave(ds, a.original, cmd);
+    cmd.sql += onde(ds, a, cmd);
     return cmd;
 }
 
@@ -86,6 +108,9 @@ Comando comandoDe(const Dataset& ds, const Alteracao& a) {
 
 }  // namespace
 
+// O texto com que o provedor do produto recusa a linha que não achou mais como a leu.
+const char* const kLinhaMudou = "Record not found or changed by another user";
+
 ResultadoGravacao AplicaAlteracoes(const Dataset& ds, Transacao& transacao) {
     if (ds.tabela().empty()) throw ErroDados(ds.nome() + ": No table name specified");
     ResultadoGravacao resultado;
@@ -96,6 +121,8 @@ ResultadoGravacao AplicaAlteracoes(const Dataset& ds, Transacao& transacao) {
             Consulta c(transacao, cmd.sql);
             for (std::size_t i = 0; i < cmd.valores.size(); ++i) atribui(c, "P" + std::to_string(i), cmd.valores[i]);
             c.executa();
+            // UPDATE ou DELETE que não achou a linha: outro a mudou ou excluiu depois da leitura.
+            if (a.tipo != TipoAlteracao::Inclusao && c.linhasAfetadas() == 0) throw ErroBanco(kLinhaMudou, {});
         } catch (const ErroBanco& e) {
             ++resultado.recusadas;
             resultado.recusas.push_back({std::move(a), e});

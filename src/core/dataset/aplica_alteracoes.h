@@ -21,8 +21,10 @@ struct ResultadoGravacao {
 };
 
 // Manda todas as alterações, sem limite de erros: cada uma que o banco recusa é contada e
-// guardada com o erro do motor, e as demais seguem. O registro de alterações não muda; quem
-// chama confirma a transação e mescla as alterações, ou desfaz a transação e as mantém.
+// guardada com o erro do motor, e as demais seguem. Um UPDATE ou DELETE que não acha a sua
+// linha (a condição do modo de atualização não bate mais) também é recusa. O registro de
+// alterações não muda; quem chama confirma a transação e mescla as alterações, ou desfaz a
+// transação e as mantém.
 ResultadoGravacao AplicaAlteracoes(const Dataset& dataset, Transacao& transacao);
 
 }  // namespace tceal

@@ -13,6 +13,11 @@
 
 namespace tceal {
 
+// Condição do UPDATE e do DELETE gravados: só a chave; a chave e os valores de antes dos
+// campos alterados; ou os valores de antes de todos os campos. Com as duas últimas, uma linha
+// que outro usuário mudou depois da leitura não é achada, e a alteração é recusada.
+enum class ModoAtualizacao { SoChave, Alterados, Todos };
+
 struct Campo {
     std::string nome;
     TipoCampo tipo = TipoCampo::Texto;
@@ -97,6 +102,8 @@ public:
     void defineTabela(std::string tabela, std::vector<std::string> chaves);
     const std::string& tabela() const { return tabela_; }
     const std::vector<std::string>& chaves() const { return chaves_; }
+    void defineModoAtualizacao(ModoAtualizacao modo) { modo_ = modo; }
+    ModoAtualizacao modoAtualizacao() const { return modo_; }
     // Campo calculado ou só de exibição: fica fora do INSERT e do UPDATE.
     void excluiDaAtualizacao(std::string_view campo) { campos_[std::size_t(this->campo(campo))].atualiza = false; }
 
@@ -138,6 +145,7 @@ private:
     LogAlteracoes log_;
     std::string tabela_;
     std::vector<std::string> chaves_;
+    ModoAtualizacao modo_ = ModoAtualizacao::SoChave;
 };
 
 }  // namespace tceal

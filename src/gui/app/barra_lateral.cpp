@@ -6,7 +6,7 @@
 namespace tceal::gui {
 
 namespace {
-// As janelas de manutenção ainda não foram feitas: o botão existe e diz isso.
+// Janela de manutenção ainda não feita: o botão existe e diz isso.
 const char* const kAindaNao = "Janela ainda não disponível nesta versão do módulo.";
 }
 
@@ -29,14 +29,14 @@ BarraLateral::BarraLateral(QWidget* pai) : QWidget(pai) {
     log_ = botao("BtnLogErros", QStringLiteral("Log de Erros"), imagens::Figura::Log);
 
     grupo(QStringLiteral("Parâmetros"));
-    parametro("BtnUnidadeGestora", QStringLiteral("Unidade Gestora"));
-    parametro("BtnTipoUnidOrcam", QStringLiteral("Tipo Unid.Orçam."));
-    parametro("BtnTipoContaBanc", QStringLiteral("Tipo Conta Banc."));
-    parametro("BtnTipoFichaExtra", QStringLiteral("Tipo Ficha Extra"));
-    parametro("BtnCadVinculo", QStringLiteral("Cad. Vinculo"));
-    parametro("BtnVinculoTCEAL", QStringLiteral("Vinculo TCE/AL"));
-    parametro("BtnPublRGFRREO", QStringLiteral("Publ. RGF/RREO"));
-    parametro("BtnReceitasDeduc", QStringLiteral("Receitas Deduç."));
+    parametro("BtnUnidadeGestora", QStringLiteral("Unidade Gestora"), true);
+    parametro("BtnTipoUnidOrcam", QStringLiteral("Tipo Unid.Orçam."), true);
+    parametro("BtnTipoContaBanc", QStringLiteral("Tipo Conta Banc."), true);
+    parametro("BtnTipoFichaExtra", QStringLiteral("Tipo Ficha Extra"), true);
+    parametro("BtnCadVinculo", QStringLiteral("Cad. Vinculo"), false);
+    parametro("BtnVinculoTCEAL", QStringLiteral("Vinculo TCE/AL"), false);
+    parametro("BtnPublRGFRREO", QStringLiteral("Publ. RGF/RREO"), false);
+    parametro("BtnReceitasDeduc", QStringLiteral("Receitas Deduç."), false);
     findChild<QToolButton*>(QStringLiteral("BtnReceitasDeduc"))->hide();  // oculto no produto
     coluna_->addStretch();
 }
@@ -59,11 +59,16 @@ QToolButton* BarraLateral::botao(const char* nome, const QString& texto, imagens
     return b;
 }
 
-void BarraLateral::parametro(const char* nome, const QString& texto) {
+void BarraLateral::parametro(const char* nome, const QString& texto, bool disponivel) {
     QToolButton* b = botao(nome, texto, imagens::Figura::Parametros);
     b->setIconSize(QSize(24, 24));
-    b->setEnabled(false);
-    b->setToolTip(QString::fromUtf8(kAindaNao));
+    if (!disponivel) {
+        b->setEnabled(false);
+        b->setToolTip(QString::fromUtf8(kAindaNao));
+        return;
+    }
+    const QString botao = QString::fromLatin1(nome);
+    connect(b, &QToolButton::clicked, this, [this, botao] { emit parametroPedido(botao); });
 }
 
 }  // namespace tceal::gui

@@ -18,10 +18,14 @@ public:
     QToolButton* btnGerador() const { return gerador_; }
     QToolButton* btnLog() const { return log_; }
 
+signals:
+    // Um botão de "Parâmetros" com janela foi apertado (o nome do botão).
+    void parametroPedido(const QString& botao);
+
 private:
     void grupo(const QString& titulo);
     QToolButton* botao(const char* nome, const QString& texto, imagens::Figura figura);
-    void parametro(const char* nome, const QString& texto);
+    void parametro(const char* nome, const QString& texto, bool disponivel);
 
     QVBoxLayout* coluna_;
     QToolButton* gerador_;

@@ -147,6 +147,60 @@ void semRegistros(QPainter& p) {
     p.drawLine(QPointF(28, 50), QPointF(72, 50));
 }
 
+// Página com um selo redondo no canto de baixo.
+void paginaComSelo(QPainter& p, const QColor& cor) {
+    pagina(p);
+    linhas(p, 32, 56);
+    p.setPen(Qt::NoPen);
+    p.setBrush(cor);
+    p.drawEllipse(QPointF(70, 72), 24, 24);
+    p.setPen(QPen(Qt::white, 9, Qt::SolidLine, Qt::RoundCap));
+}
+
+void incluir(QPainter& p) {
+    paginaComSelo(p, QColor(30, 150, 60));
+    p.drawLine(QPointF(70, 58), QPointF(70, 86));
+    p.drawLine(QPointF(56, 72), QPointF(84, 72));
+}
+
+void excluir(QPainter& p) {
+    paginaComSelo(p, QColor(200, 40, 40));
+    p.drawLine(QPointF(56, 72), QPointF(84, 72));
+}
+
+void alterar(QPainter& p) {
+    pagina(p);
+    linhas(p, 32, 56);
+    p.translate(62, 66);
+    p.rotate(45);
+    p.setPen(QPen(QColor(60, 60, 60), 2));
+    p.setBrush(QColor(240, 190, 60));
+    p.drawRect(QRectF(-8, -38, 16, 52));
+    p.setBrush(QColor(230, 130, 130));
+    p.drawRect(QRectF(-8, -46, 16, 8));
+    p.setBrush(QColor(240, 220, 180));
+    p.drawPolygon(QPolygonF({QPointF(-8, 14), QPointF(8, 14), QPointF(0, 30)}));
+}
+
+void localizar(QPainter& p) {
+    p.setPen(QPen(QColor(70, 70, 70), 12, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(62, 62), QPointF(88, 88));
+    p.setPen(QPen(QColor(70, 70, 70), 6));
+    p.setBrush(QColor(200, 230, 240));
+    p.drawEllipse(QPointF(40, 40), 28, 28);
+}
+
+void imprimir(QPainter& p) {
+    p.setPen(QPen(QColor(90, 90, 90), 3));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(28, 8, 44, 34));
+    p.setBrush(QColor(150, 160, 170));
+    p.drawRoundedRect(QRectF(8, 38, 84, 36), 6, 6);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(26, 62, 48, 30));
+    linhas(p, 72, 84);
+}
+
 void desenha(QPainter& p, Figura f) {
     switch (f) {
     case Figura::Gerador: return gerador(p);
@@ -162,6 +216,12 @@ void desenha(QPainter& p, Figura f) {
     case Figura::Indicativo: return indicativo(p);
     case Figura::Impeditivo: return circuloComX(p, QColor(200, 30, 30));
     case Figura::SemRegistros: return semRegistros(p);
+    case Figura::Incluir: return incluir(p);
+    case Figura::Alterar: return alterar(p);
+    case Figura::Excluir: return excluir(p);
+    case Figura::Localizar: return localizar(p);
+    case Figura::Imprimir: return imprimir(p);
+    case Figura::Confirmar: return sucesso(p);
     }
 }
 

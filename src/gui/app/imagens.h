@@ -21,6 +21,13 @@ enum class Figura {
     Indicativo,
     Impeditivo,
     SemRegistros,
+    // Botões das janelas de manutenção.
+    Incluir,       // página com o sinal de mais
+    Alterar,       // página com o lápis
+    Excluir,       // página com o sinal de menos
+    Localizar,     // lupa
+    Imprimir,      // impressora
+    Confirmar,     // círculo verde com a marca de certo
 };
 
 QPixmap figura(Figura f, int tamanho);

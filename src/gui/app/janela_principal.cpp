@@ -51,6 +51,7 @@ JanelaPrincipal::JanelaPrincipal(ContextoGui contexto, QWidget* pai) : QMainWind
     defineTitulo();
     connect(lateral_->btnGerador(), &QToolButton::clicked, this, &JanelaPrincipal::abreGerador);
     connect(lateral_->btnLog(), &QToolButton::clicked, this, &JanelaPrincipal::logDeErros);
+    connect(lateral_, &BarraLateral::parametroPedido, this, &JanelaPrincipal::abreManutencao);
 }
 
 // Faixa preta do alto: a figura, "SICAP " e o exercício, e o botão "Sair" à direita.

@@ -52,6 +52,7 @@ private:
     void abreGerador();
     void sair();
     void logDeErros();
+    void abreManutencao(const QString& botao);
     void mostraCentro();
 
     ContextoGui ctx_;

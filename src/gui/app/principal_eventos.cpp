@@ -1,5 +1,5 @@
 // Eventos da janela principal: primeira exibição (conexão, barra de situação, importação
-// dos vínculos), ABRE, "Sair" e "Log de Erros".
+// dos vínculos), ABRE, "Sair", "Log de Erros" e as janelas de manutenção.
 #include <filesystem>
 #include <memory>
 
@@ -20,6 +20,7 @@
 #include "generation/janela_gerador.h"
 #include "generation/log_erros.h"
 #include "maintenance/cliente.h"
+#include "maintenance/abre_manutencao.h"
 #include "maintenance/importa_vinculos.h"
 #include "report/previa_log.h"
 
@@ -122,6 +123,16 @@ void JanelaPrincipal::logDeErros() {
         return;
     }
     MostraPreviaLog(this, LePacoteDados(ArquivoLogErros()));
+}
+
+// As janelas de manutenção nascem no clique, modais, e morrem ao fechar.
+void JanelaPrincipal::abreManutencao(const QString& botao) {
+    try {
+        std::unique_ptr<QDialog> janela(CriaJanelaManutencao(botao, ctx_, this));
+        if (janela) janela->exec();
+    } catch (...) {
+        MostraExcecao(this, std::current_exception());
+    }
 }
 
 }  // namespace tceal::gui

@@ -88,8 +88,11 @@ void ListaStatus::mostraBarra(int numero, int partes) {
 
 void ListaStatus::escondeBarra(int numero) {
     if (!barra_ || numero != linhaBarra_) return;
+    // removeItemWidget só destrói a barra quando o laço de eventos voltar (deleteLater); até
+    // lá ela cobriria o texto da situação, também durante a caixa do fim da geração.
+    barra_->hide();
     if (QTreeWidgetItem* item = topLevelItem(numero)) removeItemWidget(item, Status);
-    barra_ = nullptr;  // removeItemWidget a destrói
+    barra_ = nullptr;
     linhaBarra_ = -1;
 }
 

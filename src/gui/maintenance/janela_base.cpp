@@ -1,0 +1,269 @@
+#include "maintenance/janela_base.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/caixas.h"
+#include "app/excecao.h"
+#include "app/imagens.h"
+#include "data/tdm.h"
+#include "maintenance/faixa_titulo.h"
+#include "maintenance/grade_manutencao.h"
+#include "maintenance/janela_manutencao.h"
+#include "maintenance/lista_identificador.h"
+#include "maintenance/modos.h"
+
+namespace tceal::gui {
+
+void InteracaoManutencao::mensagem(const std::string& titulo, const std::string& texto, Icone icone) {
+    caixas::mensagem(janela_, titulo, texto, icone);
+}
+
+bool InteracaoManutencao::pergunta(const std::string& titulo, const std::string& texto) {
+    return caixas::pergunta(janela_, titulo, texto);
+}
+
+void InteracaoManutencao::focaControle(const std::string& nome) {
+    if (auto* w = janela_->findChild<QWidget*>(QString::fromStdString(nome))) w->setFocus();
+}
+
+JanelaBase::JanelaBase(DeclaracaoJanela declaracao, ContextoGui contexto, QWidget* pai)
+    : QDialog(pai), ui_(this) {
+    nucleo_ = std::make_unique<JanelaManutencao>(std::move(declaracao), contexto.dm.Conexao, ui_);
+    nucleo_->defineAbreLista([this](const TeclaLista& t) { return abreLista(t); });
+    setObjectName(QString::fromStdString(nucleo_->declaracao().nome));
+    setWindowTitle(QStringLiteral("Contas"));  // o do projeto; trocado ao mostrar
+    setFont(QFont(QStringLiteral("Tahoma")));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kCorJanelaManutencao);
+    setPalette(pal);
+    setStyleSheet(QStringLiteral(
+        "QToolButton { border: 1px solid transparent; border-radius: 3px; padding: 2px; }"
+        "QToolButton:hover:enabled { background: #fbf3d4; border-color: #c8a850; }"
+        "QToolButton:disabled { color: #9a9a90; }"));
+
+    faixa_ = new FaixaTitulo(QString::fromStdString(nucleo_->declaracao().titulo), this);
+    QWidget* acoes = montaAcoes();
+    grade_ = new GradeManutencao(this);
+    modelo_ = new ModeloGrade(*nucleo_, this);
+    grade_->setModel(modelo_);
+    grade_->setItemDelegate(new DelegadoCores(
+        [this](int linha, int coluna, bool sel) { return nucleo_->cor(linha, coluna, sel); }, grade_));
+    connect(modelo_, &ModeloGrade::falhou, this, [this](std::exception_ptr e) { MostraExcecao(this, e); });
+    connect(grade_, &GradeManutencao::teclaFuncao, this, [this](int f) { executa([&] { tecla(f); }); });
+    connect(grade_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& atual) { linhaMudou(atual.row()); });
+    connect(grade_, &QTableView::doubleClicked, this, [this] {
+        if (nucleo_->declaracao().edicao == EdicaoJanela::EmCampos) executa([&] { alterar(); });
+    });
+
+    corpo_ = new QVBoxLayout;
+    corpo_->setContentsMargins(6, 6, 6, 6);
+    corpo_->addWidget(grade_, 1);
+    auto* coluna = new QVBoxLayout(this);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->setSpacing(0);
+    coluna->addWidget(faixa_);
+    coluna->addWidget(acoes);
+    coluna->addLayout(corpo_, 1);
+    coluna->addWidget(montaConfirmacao());
+
+    // Centrada na tela.
+    resize(860, 520);
+    if (QScreen* tela = QApplication::primaryScreen()) move(tela->availableGeometry().center() - rect().center());
+}
+
+// A grade vai antes do núcleo que ela desenha (os membros morrem antes dos filhos).
+JanelaBase::~JanelaBase() { delete grade_; }
+
+QToolButton* JanelaBase::botao(QWidget* barra, const char* nome, const QString& texto, int figura, bool painel) {
+    QWidget* dono = barra;
+    if (painel) {
+        // Cada botão grande no seu painel, que a janela esconde para tirar o botão.
+        dono = new QWidget(barra);
+        dono->setObjectName(QStringLiteral("pnl") + QString::fromLatin1(nome));
+        auto* l = new QHBoxLayout(dono);
+        l->setContentsMargins(2, 2, 2, 2);
+        barra->layout()->addWidget(dono);
+    }
+    auto* b = new QToolButton(dono);
+    b->setObjectName(QString::fromLatin1(nome));
+    // Com foco no clique, o que foi digitado na célula aberta vai ao conjunto antes da ação.
+    b->setFocusPolicy(Qt::StrongFocus);
+    b->setText(texto);
+    b->setIcon(imagens::icone(imagens::Figura(figura)));
+    b->setCursor(Qt::PointingHandCursor);
+    b->setAutoRaise(true);
+    if (painel) {
+        b->setIconSize(QSize(32, 32));
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setMinimumWidth(72);
+        dono->layout()->addWidget(b);
+    } else {
+        b->setIconSize(QSize(22, 22));
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        b->setMinimumWidth(104);
+        barra->layout()->addWidget(b);
+    }
+    return b;
+}
+
+QWidget* JanelaBase::montaAcoes() {
+    auto* barra = new QWidget(this);
+    barra->setObjectName(QStringLiteral("PnInc"));
+    barra->setFixedHeight(60);
+    auto* l = new QHBoxLayout(barra);
+    l->setContentsMargins(4, 0, 4, 0);
+    l->setSpacing(0);
+    using F = imagens::Figura;
+    auto* incluir = botao(barra, "BtnIncluir", QStringLiteral("&Inserir"), int(F::Incluir), true);
+    auto* alterar = botao(barra, "BtnAlterar", QStringLiteral("&Alterar"), int(F::Alterar), true);
+    auto* excluir = botao(barra, "BtnExcluir", QStringLiteral("&Excluir"), int(F::Excluir), true);
+    botao(barra, "BtnLocalizar", QStringLiteral("&Localizar"), int(F::Localizar), true);
+    botao(barra, "BtnImprimir", QStringLiteral("Im&primir"), int(F::Imprimir), true);
+    l->addStretch();
+    connect(incluir, &QToolButton::clicked, this, [this] { executa([&] { this->incluir(); }); });
+    connect(alterar, &QToolButton::clicked, this, [this] { executa([&] { this->alterar(); }); });
+    connect(excluir, &QToolButton::clicked, this, [this] { executa([&] { this->excluir(); }); });
+    const DeclaracaoJanela& d = nucleo_->declaracao();
+    barra->findChild<QWidget*>(QStringLiteral("pnlBtnIncluir"))->setVisible(d.mostraIncluir);
+    barra->findChild<QWidget*>(QStringLiteral("pnlBtnExcluir"))->setVisible(d.mostraExcluir);
+    // Nenhuma janela do módulo localiza nem imprime.
+    barra->findChild<QWidget*>(QStringLiteral("pnlBtnLocalizar"))->hide();
+    barra->findChild<QWidget*>(QStringLiteral("pnlBtnImprimir"))->hide();
+    return barra;
+}
+
+QWidget* JanelaBase::montaConfirmacao() {
+    auto* barra = new QWidget(this);
+    barra->setObjectName(QStringLiteral("PnConf"));
+    barra->setFixedHeight(43);
+    auto* l = new QHBoxLayout(barra);
+    l->setContentsMargins(4, 0, 8, 0);
+    l->addStretch();
+    using F = imagens::Figura;
+    auto* ok = botao(barra, "BtnOk", QStringLiteral("&Confirmar"), int(F::Confirmar), false);
+    auto* cancela = botao(barra, "BtnCancel", QStringLiteral("Cancela&r"), int(F::Cancelar), false);
+    auto* painelSair = new QWidget(barra);
+    painelSair->setObjectName(QStringLiteral("pnlBtnSair"));
+    auto* ls = new QHBoxLayout(painelSair);
+    ls->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(painelSair);
+    auto* sair = new QToolButton(painelSair);
+    sair->setObjectName(QStringLiteral("BtnSair"));
+    sair->setText(QStringLiteral("Sair (Esc)"));
+    sair->setIcon(imagens::icone(F::Sair));
+    sair->setIconSize(QSize(22, 22));
+    sair->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    sair->setCursor(Qt::PointingHandCursor);
+    sair->setAutoRaise(true);
+    sair->setMinimumWidth(104);
+    sair->setFocusPolicy(Qt::StrongFocus);
+    ls->addWidget(sair);
+    connect(ok, &QToolButton::clicked, this, [this] { executa([&] { confirmar(); }); });
+    connect(cancela, &QToolButton::clicked, this, [this] { executa([&] { cancelar(); }); });
+    connect(sair, &QToolButton::clicked, this, &QDialog::reject);
+    return barra;
+}
+
+void JanelaBase::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    setWindowTitle(QString::fromStdString(nucleo_->tituloJanela()));
+    executa([&] {
+        nucleo_->abre();
+        entraNoModo();
+    });
+}
+
+// Exceções dos passos vão ao tratador da aplicação, e a grade mostra o estado em que ficou.
+void JanelaBase::executa(const std::function<void()>& acao) {
+    try {
+        acao();
+    } catch (...) {
+        MostraExcecao(this, std::current_exception());
+    }
+    redesenha();
+}
+
+void JanelaBase::redesenha() {
+    sincronizando_ = true;
+    QModelIndex atual = grade_->currentIndex();
+    modelo_->atualiza();
+    int linha = nucleo_->linhaAtual();
+    if (linha < nucleo_->linhas())
+        grade_->setCurrentIndex(modelo_->index(linha, atual.isValid() ? atual.column() : 0));
+    sincronizando_ = false;
+}
+
+// Os botões, os campos e a grade no modo da moldura; a grade que é o editor volta a valer.
+void JanelaBase::entraNoModo() {
+    const bool edicao = nucleo_->emEdicao();
+    if (edicao) {
+        LiberaEdicao(this);
+        if (nucleo_->declaracao().edicao == EdicaoJanela::NaGrade) grade_->setEnabled(true);
+    } else {
+        BloqueiaEdicao(this);
+    }
+    grade_->opcoesDeEdicao(edicao && nucleo_->declaracao().edicao == EdicaoJanela::NaGrade);
+}
+
+void JanelaBase::linhaMudou(int linha) {
+    if (sincronizando_ || linha < 0) return;
+    bool foi = false;
+    try {
+        foi = nucleo_->vaiPara(linha);
+    } catch (...) {
+        MostraExcecao(this, std::current_exception());
+    }
+    if (!foi) QTimer::singleShot(0, this, [this] { redesenha(); });  // a linha recusada continua corrente
+    else modelo_->headerDataChanged(Qt::Vertical, 0, std::max(0, nucleo_->linhas() - 1));
+}
+
+void JanelaBase::alterar() {
+    nucleo_->alterar();
+    if (nucleo_->emEdicao()) entraNoModo();
+}
+
+void JanelaBase::incluir() {
+    nucleo_->incluir();
+    if (nucleo_->emEdicao()) entraNoModo();
+}
+
+void JanelaBase::excluir() {
+    if (nucleo_->excluir()) entraNoModo();
+}
+
+void JanelaBase::confirmar() {
+    if (nucleo_->confirmar()) entraNoModo();
+}
+
+void JanelaBase::cancelar() {
+    nucleo_->cancelar();
+    entraNoModo();
+}
+
+void JanelaBase::tecla(int f) { nucleo_->tecla(f); }
+
+std::optional<std::string> JanelaBase::abreLista(const TeclaLista& lista) {
+    if (lista.lista == "TFrmLocIdentificador") return EscolheIdentificador(this, lista.numero);
+    return std::nullopt;
+}
+
+// Esc cancela a edição quando Cancelar vale, e fecha a janela quando Sair vale.
+void JanelaBase::keyPressEvent(QKeyEvent* e) {
+    if (e->key() != Qt::Key_Escape) return QDialog::keyPressEvent(e);
+    auto* cancela = findChild<QToolButton*>(QStringLiteral("BtnCancel"));
+    auto* sair = findChild<QToolButton*>(QStringLiteral("BtnSair"));
+    if (cancela && cancela->isEnabled()) cancela->click();
+    else if (sair && sair->isEnabled()) sair->click();
+    e->accept();
+}
+
+}  // namespace tceal::gui
