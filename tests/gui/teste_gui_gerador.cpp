@@ -175,6 +175,9 @@ void TesteJanelaGerador::geracaoDoSegundoBimestre() {
         QVERIFY(item->text(5).endsWith(QStringLiteral(" Kb")));
         QVERIFY(j.lista()->itemWidget(item, 1) == nullptr);  // barra escondida no fim do arquivo
     }
+    // Quando a caixa do fim aparece (o roteiro a registra na hora), nenhuma barra de arquivo
+    // ainda cobre o texto da situação.
+    for (auto* pb : j.lista()->findChildren<QProgressBar*>(QStringLiteral("pb"))) QVERIFY(!pb->isVisible());
     int linha = 0;
     for (const LinhaGerador& l : TabelaGeradores()) {
         if (l.referencias == Referencias::Orcamento) continue;
