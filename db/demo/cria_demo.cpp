@@ -41,6 +41,7 @@ void criaBaseContabil(ConexaoFirebird& conexao, int escala) {
     criaPatrimonio(c);
     criaPublicacoes(c);
     criaPlanoDeContas(c);
+    criaPendencias(c);
     t.confirma();
 }
 

@@ -158,6 +158,7 @@ void criaPatrimonio(Contexto& c);
 void criaPublicacoes(Contexto& c);
 void criaSaldosDeAbertura(Contexto& c);
 void criaPlanoDeContas(Contexto& c);  // por último: as contas que o razão usou
+void criaPendencias(Contexto& c);     // o que as janelas de manutenção corrigem
 
 // Lançamento de receita (RECEIT) com o seu registro no razão. Devolve o NLANC.
 int lancaReceita(Contexto& c, int ficha, const std::string& data, std::int64_t centavos,
