@@ -1,6 +1,6 @@
 // Telas de amostra sobre a instalação de demonstração: a janela principal, a janela do
-// gerador depois de gerar o 2º bimestre e a primeira página do log impresso, em PNG na
-// pasta screenshots/ da compilação (e o log em PDF).
+// gerador depois de gerar o 2º bimestre, a primeira página do log impresso e as janelas de
+// manutenção em edição, em PNG na pasta screenshots/ da compilação (e o log em PDF).
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -20,6 +20,10 @@
 #include "data/transacao.h"
 #include "dataset/pacote_dados.h"
 #include "generation/log_erros.h"
+#include "maintenance/janela_base.h"
+#include "maintenance/janela_entidade.h"
+#include "maintenance/janelas_tribunal.h"
+#include "maintenance/lista_identificador.h"
 #include "pasta_temporaria.h"
 #include "report/rel_log.h"
 
@@ -33,6 +37,7 @@ private slots:
     void telasDaDemonstracao();
 
 private:
+    void janelasDeManutencao(ContextoGui contexto);
     QString arquivo(const char* nome) const { return QDir(QStringLiteral(TCEAL_TELAS_DIR)).filePath(QString::fromLatin1(nome)); }
 };
 
@@ -63,7 +68,6 @@ void TesteTelas::telasDaDemonstracao() {
     {
         Transacao t(dm.Conexao);
         t.executa("UPDATE TABPROGRAMA SET OBJETIVO = NULL, PUBLICO = NULL");
-        t.executa("UPDATE TABUNIDADE SET CODAUDESP = NULL WHERE UNIDADE = (SELECT MIN(UNIDADE) FROM TABUNIDADE)");
         t.executa("UPDATE NOTA SET AUTORIZANF = NULL");
         t.confirma();
     }
@@ -85,8 +89,39 @@ void TesteTelas::telasDaDemonstracao() {
     QVERIFY(paginas.front().save(arquivo("log_impresso.png")));
     QVERIFY(rel.exportaPdf(arquivo("log_impresso.pdf")));
     janela.filha()->close();
+    janelasDeManutencao({dm, ui, false});
     dm.Conexao.fecha();
     DefinePastaPrograma({});
+}
+
+// Cada janela de manutenção em edição, com a sua lista de escolha aberta por cima (a das
+// entidades não tem lista nem modos).
+void TesteTelas::janelasDeManutencao(ContextoGui contexto) {
+    struct Caso {
+        DeclaracaoJanela declaracao;
+        int lista;
+        const char* arquivo;
+    };
+    const Caso casos[] = {{DeclaracaoUnidOrc(), 0, "janela_unidades.png"},
+                          {DeclaracaoContaBancaria(), 2, "janela_contas.png"},
+                          {DeclaracaoExtra(), 3, "janela_extras.png"}};
+    for (const Caso& c : casos) {
+        JanelaBase janela(c.declaracao, contexto);
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        janela.findChild<QToolButton*>(QStringLiteral("BtnAlterar"))->click();
+        JanelaLocIdentificador lista(c.lista, &janela);
+        lista.setWindowFlags(Qt::Widget);
+        lista.move(janela.width() - lista.width() - 24, 150);
+        lista.show();
+        QTest::qWait(50);
+        QVERIFY(janela.grab().save(arquivo(c.arquivo)));
+    }
+    JanelaEntidade entidades(contexto);
+    entidades.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&entidades));
+    QTest::qWait(50);
+    QVERIFY(entidades.grab().save(arquivo("janela_entidades.png")));
 }
 
 QTEST_MAIN(TesteTelas)

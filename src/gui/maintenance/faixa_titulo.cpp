@@ -34,12 +34,11 @@ void FaixaTitulo::paintEvent(QPaintEvent*) {
     p.drawText(rect().adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, texto_);
 }
 
-QString EstiloTitulosGrade(const QString& fonte) {
+QString EstiloTitulosGrade() {
     return QStringLiteral(
-               "QHeaderView::section:horizontal { color: white; font-family: '%1'; padding: 3px;"
+               "QHeaderView::section:horizontal { color: white; padding: 3px;"
                " border: none; border-right: 1px solid #406f70; border-bottom: 1px solid #406f70;"
-               " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgb(83,166,167), stop:1 rgb(64,128,128)); }")
-        .arg(fonte);
+               " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgb(83,166,167), stop:1 rgb(64,128,128)); }");
 }
 
 }  // namespace tceal::gui

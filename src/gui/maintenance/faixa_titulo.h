@@ -21,9 +21,9 @@ private:
     QColor corTexto_;
 };
 
-// O degradê dos títulos das grades (de RGB(83,166,167) a RGB(64,128,128)), em folha de
-// estilo, e a cor de fundo das janelas.
-QString EstiloTitulosGrade(const QString& fonte);
+// O degradê dos títulos das grades (de RGB(83,166,167) a RGB(64,128,128)) com o texto
+// branco, em folha de estilo (a fonte é a da grade), e a cor de fundo das janelas.
+QString EstiloTitulosGrade();
 extern const QColor kCorJanelaManutencao;
 
 }  // namespace tceal::gui

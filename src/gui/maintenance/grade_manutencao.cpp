@@ -90,7 +90,7 @@ GradeManutencao::GradeManutencao(QWidget* pai) : QTableView(pai) {
     horizontalHeader()->setSectionsClickable(true);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     verticalHeader()->setFixedWidth(18);
-    setStyleSheet(EstiloTitulosGrade(QStringLiteral("Tahoma")));
+    setStyleSheet(EstiloTitulosGrade());
     opcoesDeEdicao(false);
 }
 

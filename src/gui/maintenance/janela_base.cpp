@@ -180,6 +180,20 @@ void JanelaBase::showEvent(QShowEvent* e) {
         nucleo_->abre();
         entraNoModo();
     });
+    ajustaColunas();
+}
+
+// Larguras pelo conteúdo e pelo título em edição (o mais largo), sem passar de um terço da
+// janela; o que sobra fica com a última coluna.
+void JanelaBase::ajustaColunas() {
+    grade_->resizeColumnsToContents();
+    const QFontMetrics m = grade_->horizontalHeader()->fontMetrics();
+    for (int c = 0; c < nucleo_->colunas(); ++c) {
+        const ColunaGrade& col = nucleo_->declaracao().colunas[std::size_t(c)];
+        int titulo = m.horizontalAdvance(QString::fromStdString(col.tituloEdicao.empty() ? col.titulo : col.tituloEdicao));
+        grade_->setColumnWidth(c, std::min(std::max(grade_->columnWidth(c), titulo + 16), width() / 3));
+    }
+    grade_->horizontalHeader()->setStretchLastSection(true);
 }
 
 // Exceções dos passos vão ao tratador da aplicação, e a grade mostra o estado em que ficou.

@@ -61,6 +61,7 @@ private:
     QToolButton* botao(QWidget* barra, const char* nome, const QString& texto, int figura, bool painel);
     void executa(const std::function<void()>& acao);
     void redesenha();
+    void ajustaColunas();
     void entraNoModo();
     void linhaMudou(int linha);
 

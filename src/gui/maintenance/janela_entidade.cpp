@@ -31,7 +31,7 @@ JanelaEntidade::JanelaEntidade(ContextoGui contexto, QWidget* pai) : QDialog(pai
         return f;
     }());
     grade_ = new GradeManutencao(this);
-    grade_->setStyleSheet(EstiloTitulosGrade(QStringLiteral("Verdana")));
+    grade_->setStyleSheet(EstiloTitulosGrade());
     modelo_ = new ModeloGrade(*nucleo_, this);
     grade_->setModel(modelo_);
     grade_->opcoesDeEdicao(true);

@@ -47,10 +47,11 @@ JanelaLocIdentificador::JanelaLocIdentificador(int numero, QWidget* pai)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kCorJanelaManutencao);
     setPalette(pal);
-    resize(520, 380);
+    resize(460, 340);
 
     auto* modelo = new QStandardItemModel(int(lista_.itens.size()), 2, this);
     modelo->setHorizontalHeaderLabels({QString::fromStdString(lista_.tituloCodigo), QStringLiteral("Descrição")});
+    modelo->setVerticalHeaderLabels(QStringList(modelo->rowCount(), QString()));
     for (int i = 0; i < int(lista_.itens.size()); ++i) {
         modelo->setItem(i, 0, new QStandardItem(QString::fromStdString(lista_.itens[std::size_t(i)].Identificador)));
         modelo->setItem(i, 1, new QStandardItem(QString::fromStdString(lista_.itens[std::size_t(i)].Descricao)));
@@ -62,7 +63,7 @@ JanelaLocIdentificador::JanelaLocIdentificador(int numero, QWidget* pai)
     grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grade_->setSelectionMode(QAbstractItemView::SingleSelection);
     grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grade_->setStyleSheet(EstiloTitulosGrade(QStringLiteral("Tahoma")));
+    grade_->setStyleSheet(EstiloTitulosGrade());
     grade_->verticalHeader()->setFixedWidth(18);
     grade_->verticalHeader()->setDefaultSectionSize(grade_->fontMetrics().height() + 6);
     grade_->horizontalHeader()->setStretchLastSection(true);
