@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Monta a instalação de demonstração (município de 2017) em demo/ e gera a remessa do
-# orçamento inicial ("00") e do 2º bimestre ("02") da prefeitura, mostrando a situação de
-# cada arquivo, onde ficaram e o log de erros.
+# orçamento inicial ("00") e do 2º bimestre ("02") da prefeitura e o relatório de
+# exigibilidades do 2º semestre ("06"), mostrando a situação de cada arquivo, onde ficaram
+# e o log de erros.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${BUILD:-build}
@@ -25,8 +26,16 @@ for ref in 00 02; do
 done
 
 echo
+echo "== tceal exigibilidade --referencia 06 --entidade 1"
+"$BUILD/src/cli/tceal" exigibilidade --pasta "$pasta" --referencia 06 --entidade 1 --saida "$saida/"
+st=$?
+echo "-> saída $st: ${significado[$st]:-?}"
+[ "$st" -ge 3 ] && falhou=1
+
+echo
 echo "Instalação: $pasta (KOVA.INI, ARQ2017/KOVA2017.FDB, TABDEF/TCE_PCASP.FDB)"
-echo "Arquivos:   $saida/ORC_INICIAL e $saida/BIM022017"
+echo "Arquivos:   $saida/ORC_INICIAL e $saida/BIM022017; relatório de exigibilidades do"
+echo "            2º semestre em $saida/RelExigibilidades.xml"
 echo "Log de erros da última geração (tceal log --pasta $pasta):"
 "$BUILD/src/cli/tceal" log --pasta "$pasta" | sed 's/^/  /'
 exit $falhou

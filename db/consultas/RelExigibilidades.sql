@@ -1,6 +1,8 @@
 -- RelExigibilidades.xml (botao Gerar Exigibilidade). Primeiro semestre: 01.01.2017 a 30.06.2017
+-- CADCLI tem uma linha so: o exercicio vem dela sem ligacao pela entidade (empenhos de todas
+-- as entidades); vinculo sem codigo do Tribunal sai 001000000.
 select distinct C.cgc AS CODUNDGESTORA, C.empresa, D.mexer AS EXERCICIO,
-       E.vinculo_tce AS CODRECVINCULADO,
+       COALESCE(E.vinculo_tce, '001000000') AS CODRECVINCULADO,
        REPLACE(A.catec, '.', '') AS CATEC,
        REPLACE(REPLACE(REPLACE(G.insmf, '.', ''), '-', ''), '/', '') AS CODCREDOR,
        A.nempg AS NUMEMPRENHO, A.datae AS DATAEMP, A.vadem AS VALOREMP,
@@ -10,7 +12,7 @@ from despes A
 inner join CONTRATOS CON ON CON.CODIGO = A.CONTRATO
 inner join DESDIS F ON F.FICHA = A.FICHA
 inner join TABEMPRESA C ON C.empresa = F.empresa
-inner join CADCLI D ON D.empresa = C.empresa
+cross join CADCLI D
 inner join VINCODIGO E ON E.vingrupo = A.vingrupo AND E.vincodigo = A.vincodigo
 inner join DESFOR G ON G.CODIF = A.CODIF
 left join viewliq B ON B.pkemp = A.pkemp

@@ -145,6 +145,8 @@ void criaFornecedores(Contexto& c) {
                                        {"VALCON", "1.200.000,00"}});
     esquema::insere(c.t, "CONTRATOS", {{"CODIGO", "0022017"}, {"ANO", Ano}, {"DTASSI", "02/01/2017"},
                                        {"VALCON", "180.000,00"}});
+    esquema::insere(c.t, "CONTRATOS", {{"CODIGO", "0032017"}, {"ANO", Ano}, {"DTASSI", "03/01/2017"},
+                                       {"VALCON", "800.000,00"}});
     esquema::insere(c.t, "CADCONV", {{"CONVENIO", 1}, {"NUMCONV", "812345/2016"}, {"DATA", "20/12/2016"}});
     esquema::insere(c.t, "CADOBRA", {{"SEQUENCIAL", 1}, {"NUMERO", "OBRA-001/2017"}});
 }

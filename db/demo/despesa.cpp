@@ -66,6 +66,16 @@ const char* documento(const std::string& elemento, int k) {
     return "NOTA FISCAL";
 }
 
+// Contrato do empenho: a obra (0012017) e os serviços do fundo (0032017), acima de 650000,
+// e os serviços da prefeitura (0022017), abaixo; os demais sem contrato.
+const char* contrato(const FichaDespesa& f) {
+    std::string elemento = f.elemento;
+    if (elemento == "51") return "0012017";
+    if (elemento == "39" && f.empresa == 1) return "0022017";
+    if (elemento == "39" && f.empresa == 3) return "0032017";
+    return nullptr;
+}
+
 std::string contaVpd(const std::string& elemento) {
     if (elemento == "11") return "31110000000000000";
     if (elemento == "51") return "12321000000000000";
@@ -118,13 +128,13 @@ int Execucao::novoEmpenho(const Empenho& e, std::int64_t centavos, ValorCampo pa
     int pkemp = ++pkemp_;
     bool reforco = !pai.nulo() && centavos > 0;
     bool obra = std::string(f.elemento) == "51";
-    bool contrato = obra || (std::string(f.elemento) == "39" && f.empresa == 1);
+    const char* numeroContrato = contrato(f);
     const char* licit = modalidade(f.elemento);
     despes_.insere({pkemp, pai, f.ficha, e.nempg, texto(dia), valor(centavos), f.tipoEmpenho,
                     reforco ? "S" : "N", catec(f), f.vingrupo, f.vincodigo, e.codif, e.historico,
                     licit ? ValorCampo(licit) : nullptr,
                     licit ? ValorCampo(std::string(f.elemento) == "52" ? 2 : 1) : nullptr,
-                    contrato ? ValorCampo(obra ? "0012017" : "0022017") : nullptr,
+                    numeroContrato ? ValorCampo(numeroContrato) : nullptr,
                     obra ? ValorCampo(1) : nullptr, obra ? ValorCampo(1) : nullptr});
     std::string historico = "EMPENHO " + std::to_string(e.nempg);
     if (centavos > 0) {

@@ -15,6 +15,7 @@
 #include "errors/tratador_aplicacao.h"
 #include "generation/cancelamento.h"
 #include "generation/execucao.h"
+#include "generation/exigibilidade.h"
 #include "generation/gerador.h"
 #include "generation/log_erros.h"
 #include "generation/periodo.h"
@@ -32,6 +33,7 @@ const char* const kUso =
     "  tceal gerar --pasta DIR --referencia RR --entidade N --saida DIR\n"
     "              [--data-inicial DD/MM/AAAA --data-final DD/MM/AAAA] [--prosseguir]\n"
     "  tceal log --pasta DIR\n"
+    "  tceal exigibilidade --pasta DIR --referencia 03|06 --entidade N --saida DIR\n"
     "  tceal --help | --version\n"
     "\n"
     "gerar   gera os arquivos da remessa ao TCE-AL (SICAP) da referência RR (00 orçamento,\n"
@@ -41,6 +43,11 @@ const char* const kUso =
     "        que falha para a geração, a não ser com --prosseguir. Ctrl+C cancela.\n"
     "log     mostra o log de erros da última geração (LOG_VIDEZ.XML da pasta do programa):\n"
     "        arquivo, tipo, problema e correção, separados por tabulação.\n"
+    "exigibilidade\n"
+    "        grava o relatório de exigibilidades (RelExigibilidades.xml) direto em DIR: os\n"
+    "        empenhos de contratos acima de 650000 do 1º semestre (03) ou do 2º (06), de todas\n"
+    "        as entidades, com liquidações e pagamentos. Os problemas se somam ao log de erros\n"
+    "        guardado. Ctrl+C cancela.\n"
     "\n"
     "saída: 0 gerado sem problemas; 1 com problemas indicativos; 2 com impeditivos;\n"
     "       3 nada gerado (conferência, recusa, cancelamento); 4 erro de uso, configuração ou banco.\n";
@@ -112,6 +119,17 @@ void escolheEntidade(ConexaoFirebird& conexao, const std::string& codigo, Escolh
 
 void aoInterromper(int) { CancelaGeracao = true; }
 
+int saidaDe(FimGeracao fim) {
+    switch (fim) {
+    case FimGeracao::Sucesso: return Gerado;
+    case FimGeracao::Indicativos: return Indicativos;
+    case FimGeracao::Impeditivos: return Impeditivos;
+    case FimGeracao::Interrompida:
+    case FimGeracao::Cancelada: return NaoGerado;
+    }
+    return NaoGerado;
+}
+
 int gerar(const Argumentos& a) {
     aceitaSo(a, {"pasta", "referencia", "entidade", "saida", "data-inicial", "data-final"});
     DefinePastaPrograma(exige(a, "pasta"));
@@ -130,14 +148,29 @@ int gerar(const Argumentos& a) {
     Gerador g(dm.Conexao, ui);
     g.ConexaoEventos = &dm.ConexaoPCASP, g.cdsEventos = &dm.cdsEventos;
     std::signal(SIGINT, aoInterromper);
-    switch (ExecutaGeracao(g, e)) {
-    case FimGeracao::Sucesso: return Gerado;
-    case FimGeracao::Indicativos: return Indicativos;
-    case FimGeracao::Impeditivos: return Impeditivos;
-    case FimGeracao::Interrompida:
-    case FimGeracao::Cancelada: return NaoGerado;
-    }
-    return NaoGerado;
+    return saidaDe(ExecutaGeracao(g, e));
+}
+
+// O botão "Gerar Exigibilidade": só no 3º e no 6º bimestre.
+int exigibilidade(const Argumentos& a) {
+    aceitaSo(a, {"pasta", "referencia", "entidade", "saida"});
+    if (a.prosseguir) throw ErroUsoLinha("opção desconhecida: --prosseguir");
+    DefinePastaPrograma(exige(a, "pasta"));
+    const std::string rr = exige(a, "referencia");
+    if (rr != "03" && rr != "06") throw ErroUsoLinha("referência inválida: " + rr + " (use 03 ou 06)");
+    EscolhasGeracao e;
+    e.referencia = itemReferencia(rr);
+    e.local = exige(a, "saida");
+
+    cli::InteracaoTerminal ui(false);
+    TDM dm(ui);
+    dm.Conexao.abre();
+    if (ui.pediuEncerramento()) return ErroUso;
+    escolheEntidade(dm.Conexao, exige(a, "entidade"), e);
+
+    Gerador g(dm.Conexao, ui);
+    std::signal(SIGINT, aoInterromper);
+    return saidaDe(ExecutaExigibilidade(g, e));
 }
 
 int log(const Argumentos& a) {
@@ -170,10 +203,7 @@ int main(int argc, char** argv) {
         }
         if (a.comando == "gerar") return gerar(a);
         if (a.comando == "log") return log(a);
-        if (a.comando == "exigibilidade") {
-            std::cerr << "tceal: o relatório de exigibilidade ainda não está disponível nesta versão.\n";
-            return ErroUso;
-        }
+        if (a.comando == "exigibilidade") return exigibilidade(a);
         throw ErroUsoLinha(a.comando.empty() ? "falta o comando" : "comando desconhecido: " + a.comando);
     } catch (const ErroUsoLinha& e) {
         std::cerr << "tceal: " << e.what() << "\n\n" << kUso;

@@ -1,6 +1,7 @@
 // Janela do gerador: o que mostra ao abrir, as datas da prestação de contas, a escolha de
-// pasta, uma geração inteira do 2º bimestre, o cancelamento e o fechamento recusado
-// durante a geração. As caixas e a escolha de pasta são respondidas pelo roteiro.
+// pasta, o relatório de exigibilidades, uma geração inteira do 2º bimestre, o cancelamento
+// e o fechamento recusado durante a geração. As caixas e a escolha de pasta são respondidas
+// pelo roteiro.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -36,6 +37,17 @@ int arquivosDoPeriodo() {
     return n;
 }
 
+// Um empenho de 15/03/2017 num contrato de 700000,00, da entidade 1.
+void insereEmpenhoDeContrato(InstalacaoGui& inst) {
+    inst.banco.insere("DESDIS", {{"FICHA", 100}, {"EMPRESA", 1}, {"EXTRA", "N"}});
+    inst.banco.insere("DESFOR", {{"CODIF", 1}, {"CODTIP", "01"}, {"INSMF", "98.765.432/0001-10"}});
+    inst.banco.insere("VINCODIGO", {{"VINGRUPO", "001"}, {"VINCODIGO", "100"}, {"VINCULO_TCE", "010000000"}});
+    inst.banco.insere("CONTRATOS", {{"CODIGO", "C700"}, {"ANO", 2017}, {"VALCON", "700000,00"}});
+    inst.banco.insere("DESPES", {{"PKEMP", 1}, {"FICHA", 100}, {"NEMPG", 123}, {"DATAE", "15/03/2017"},
+                                 {"VADEM", "1000,00"}, {"CATEC", "3.3.90.39.00"}, {"VINGRUPO", "001"},
+                                 {"VINCODIGO", "100"}, {"CODIF", 1}, {"CONTRATO", "C700"}});
+}
+
 struct Janela {
     explicit Janela(InstalacaoGui& inst) : w(inst.contexto()) {
         w.resize(1100, 760);
@@ -58,6 +70,8 @@ private slots:
     void aoAbrirMostraAsEscolhas();
     void lembraAsEscolhasDoAno();
     void exigibilidadeSoNoTerceiroESextoBimestres();
+    void exigibilidadeDoTerceiroBimestre();
+    void cancelarOExigibilidade();
     void datasDaPrestacaoDeContas();
     void pastaInexistenteAbreAEscolha();
     void geracaoDoSegundoBimestre();
@@ -108,11 +122,62 @@ void TesteJanelaGerador::exigibilidadeSoNoTerceiroESextoBimestres() {
         filho<QComboBox>(j.w, "CbRef")->setCurrentIndex(i);
         QCOMPARE(botao->isEnabled(), i == 3 || i == 6);
     }
-    filho<QComboBox>(j.w, "CbRef")->setCurrentIndex(3);
-    botao->click();  // ainda não há o relatório: o botão diz isso e não gera nada
-    QCOMPARE(caixas::mostradas().size(), std::size_t(1));
-    QVERIFY(caixas::mostradas()[0].texto.contains(QStringLiteral("ainda não está disponível")));
+}
+
+// Pasta vazia, pasta inexistente (abre a escolha) e o relatório do 1º semestre inteiro, com
+// um empenho de contrato acima de 650000, direto na pasta escolhida.
+void TesteJanelaGerador::exigibilidadeDoTerceiroBimestre() {
+    InstalacaoGui inst;
+    insereEmpenhoDeContrato(inst);
+    Janela j(inst);
+    auto* botao = filho<QPushButton>(j.w, "BtnExigibilidade");
+    j.escolhe(3, "  ");
+    botao->click();
+    QCOMPARE(CaixasMostradas(), std::vector<std::string>{"Atenção: Local onde o Arquivo será gerado deve ser informado!"});
+    QCOMPARE(caixas::mostradas()[0].icone, Icone::Aviso);
+
+    caixas::limpaRegistro();
+    j.escolhe(3, (inst.saida / "NAO_EXISTE").string());
+    caixas::escolheProximaPasta(QString::fromStdString(inst.saida.string()));
+    botao->click();
+    QCOMPARE(CaixasMostradas(), std::vector<std::string>{"Atenção: Local onde o Arquivo será gerado Inexistente!"});
+    QCOMPARE(caixas::pastasPedidas(), std::vector<QString>{QStringLiteral("Selecione onde o Arquivo será Gerado")});
+    QCOMPARE(j.lista()->topLevelItemCount(), 0);
     QVERIFY(std::filesystem::is_empty(inst.saida));
+
+    caixas::limpaRegistro();  // a pasta escolhida ficou no campo
+    botao->click();
+    QCOMPARE(CaixasMostradas(), std::vector<std::string>{"OK: Arquivos gerados com sucesso!"});
+    QCOMPARE(j.lista()->topLevelItemCount(), 1);
+    QTreeWidgetItem* item = j.lista()->topLevelItem(0);
+    QCOMPARE(item->text(0), QStringLiteral("RelExigibilidades.xml"));
+    QCOMPARE(item->text(1), QStringLiteral("Arquivo Gerado com Sucesso"));
+    QCOMPARE(item->text(2), QStringLiteral("03º Bimestre"));
+    QCOMPARE(item->text(3), QStringLiteral("1"));
+    QVERIFY(item->text(5).endsWith(QStringLiteral(" Kb")));
+    QVERIFY(std::filesystem::exists(inst.saida / "RelExigibilidades.xml"));
+    QCOMPARE(PreviasMostradas(), 0);
+    QVERIFY(!std::filesystem::exists(inst.logErros()));
+    QVERIFY(filho<QPushButton>(j.w, "RzBitBtn1")->isEnabled());
+    QVERIFY(!j.w.gerando());
+}
+
+// Durante o relatório os controles seguem habilitados; "Cancela&r" interrompe o relatório
+// (sem arquivo) em vez de fechar a janela.
+void TesteJanelaGerador::cancelarOExigibilidade() {
+    InstalacaoGui inst;
+    insereEmpenhoDeContrato(inst);
+    Janela j(inst);
+    auto* cancelar = filho<QPushButton>(j.w, "RzBitBtn2");
+    QObject::connect(&j.w, &JanelaGerador::linhaCriada, cancelar, [cancelar](const QString& arquivo) {
+        if (arquivo == QStringLiteral("RelExigibilidades.xml")) QTimer::singleShot(0, cancelar, &QPushButton::click);
+    });
+    j.escolhe(3, inst.saida.string() + "/");
+    filho<QPushButton>(j.w, "BtnExigibilidade")->click();
+    QCOMPARE(CaixasMostradas(), std::vector<std::string>{"Atenção: Geração dos Arquivos!"});
+    QVERIFY(std::filesystem::is_empty(inst.saida));
+    QVERIFY(j.w.isVisible());
+    QVERIFY(!j.w.gerando());
 }
 
 void TesteJanelaGerador::datasDaPrestacaoDeContas() {

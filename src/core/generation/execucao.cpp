@@ -45,12 +45,31 @@ std::string primeiroValor(ConexaoFirebird& conexao, const std::string& sql) {
     return q.proximo() ? q.texto(0) : std::string();
 }
 
+}  // namespace
+
 // Passos 2 e 7: exercício, período e entidade lidos das escolhas.
-void leEscolhas(Gerador& g, const EscolhasGeracao& e) {
+void LeEscolhas(Gerador& g, const EscolhasGeracao& e) {
     g.Ano = primeiroValor(g.conexao(), "SELECT MEXER FROM CADCLI");
     g.Bim = e.referencia.substr(0, 2);
     g.Entidade = std::to_string(regional::leInteiro(e.entidade.substr(0, 5)));
 }
+
+// Passo 5: a pasta de saída.
+bool LocalValido(Interacao& ui, const std::string& local) {
+    if (vazio(local)) {
+        ui.mensagem("Atenção", "Local onde o Arquivo será gerado deve ser informado!", Icone::Aviso);
+        ui.focaControle("EdtLocal");
+        return false;
+    }
+    if (!fs::is_directory(CaminhoNativo(local))) {
+        ui.mensagem("Atenção", "Local onde o Arquivo será gerado Inexistente!", Icone::Aviso);
+        ui.escolhePasta("Selecione onde o Arquivo será Gerado");
+        return false;
+    }
+    return true;
+}
+
+namespace {
 
 // Passo 4: as datas da prestação de contas. Devolve a mensagem do problema, ou vazio.
 std::string problemaDasDatas(const EscolhasGeracao& e, const std::string& Ano) {
@@ -72,7 +91,7 @@ bool escolhasValidas(Gerador& g, const EscolhasGeracao& e) {
         ui.focaControle("CbRef");
         return false;
     }
-    leEscolhas(g, e);
+    LeEscolhas(g, e);
     if (g.Bim == "..") {
         ui.mensagem(kInterrompida, "Selecione uma Referência Válida para Geração dos Arquivos!", Icone::Erro);
         return false;
@@ -84,17 +103,7 @@ bool escolhasValidas(Gerador& g, const EscolhasGeracao& e) {
             return false;
         }
     }
-    if (vazio(e.local)) {
-        ui.mensagem("Atenção", "Local onde o Arquivo será gerado deve ser informado!", Icone::Aviso);
-        ui.focaControle("EdtLocal");
-        return false;
-    }
-    if (!fs::is_directory(CaminhoNativo(e.local))) {
-        ui.mensagem("Atenção", "Local onde o Arquivo será gerado Inexistente!", Icone::Aviso);
-        ui.escolhePasta("Selecione onde o Arquivo será Gerado");
-        return false;
-    }
-    return true;
+    return LocalValido(ui, e.local);
 }
 
 void gravaEscolhas(const EscolhasGeracao& e) {
@@ -163,19 +172,19 @@ FimGeracao fecha(Gerador& g, bool falhou = false) {
     return indicativos ? FimGeracao::Indicativos : FimGeracao::Impeditivos;
 }
 
+}  // namespace
+
 // Pasta digitada sem o separador final ganha um, para a subpasta ficar dentro dela.
-std::string comSeparador(const std::string& pasta) {
+std::string ComSeparador(const std::string& pasta) {
     if (pasta.ends_with('\\') || pasta.ends_with('/')) return pasta;
     bool windows = pasta.find('\\') != std::string::npos && pasta.find('/') == std::string::npos;
     return pasta + (windows ? "\\" : "/");
 }
 
-}  // namespace
-
 FimGeracao ExecutaGeracao(Gerador& g, const EscolhasGeracao& e) {
     if (!escolhasValidas(g, e)) return FimGeracao::Interrompida;
     Interacao& ui = g.interacao();
-    g.Caminho = comSeparador(e.local);
+    g.Caminho = ComSeparador(e.local);
     CancelaGeracao = false;
     g.ErroGeral = false;
     g.ErroTipoGeral.clear();
@@ -183,7 +192,7 @@ FimGeracao ExecutaGeracao(Gerador& g, const EscolhasGeracao& e) {
     ui.habilitaControles(false);
     ui.limpaStatus();
     g.CdsLog.esvazia();
-    leEscolhas(g, e);
+    LeEscolhas(g, e);
     gravaEscolhas(e);
 
     ui.progressoGeral(g.Bim == "00" ? 14 : 27);

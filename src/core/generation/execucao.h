@@ -6,6 +6,7 @@
 namespace tceal {
 
 class Gerador;
+class Interacao;
 
 // O que o usuário escolheu, como a janela mostra.
 struct EscolhasGeracao {
@@ -29,5 +30,14 @@ enum class FimGeracao {
 // fechamento (controles de volta, log guardado), sem a mensagem final de sucesso ou de
 // problemas: quem mostra o que houve é o tratador do erro.
 FimGeracao ExecutaGeracao(Gerador& g, const EscolhasGeracao& escolhas);
+
+// Partes da geração que o relatório de exigibilidades também usa.
+// Exercício (CADCLI.MEXER), período (Bim) e entidade lidos das escolhas.
+void LeEscolhas(Gerador& g, const EscolhasGeracao& escolhas);
+// Pasta de saída informada e existente? Cada recusa já mostrou a sua mensagem (pasta
+// inexistente abre também a escolha de pasta).
+bool LocalValido(Interacao& ui, const std::string& local);
+// Pasta digitada sem o separador final ganha um.
+std::string ComSeparador(const std::string& pasta);
 
 }  // namespace tceal

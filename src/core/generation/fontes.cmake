@@ -2,6 +2,7 @@
 target_sources(core PRIVATE
   generation/cancelamento.cpp
   generation/execucao.cpp
+  generation/exigibilidade.cpp
   generation/formata_campo.cpp
   generation/gerador.cpp
   generation/grava_xml.cpp
@@ -17,6 +18,7 @@ target_sources(core PRIVATE
   generation/files/contabeis.cpp
   generation/files/empenho_comum.cpp
   generation/files/empenhos.cpp
+  generation/files/exigibilidades.cpp
   generation/files/liquidacoes.cpp
   generation/files/niveis_receita.cpp
   generation/files/pagamentos.cpp

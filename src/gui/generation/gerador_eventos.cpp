@@ -15,6 +15,7 @@
 #include "generation/campo_data.h"
 #include "generation/cancelamento.h"
 #include "generation/execucao.h"
+#include "generation/exigibilidade.h"
 #include "generation/gerador.h"
 #include "generation/janela_gerador.h"
 #include "generation/lista_entidades.h"
@@ -85,8 +86,7 @@ void JanelaGerador::referenciaAlterada(int indice) {
 
 void JanelaGerador::botaoPasta() { escolhePasta("Selecione onde o Arquivo será Gerado"); }
 
-void JanelaGerador::gerarArquivos() {
-    if (gerando_) return;  // um cancelamento ainda se desenrola
+EscolhasGeracao JanelaGerador::escolhas() const {
     EscolhasGeracao e;
     e.referencia = cbRef_->currentText().toStdString();
     e.entidade = cbEnt_->currentText().toStdString();
@@ -94,6 +94,12 @@ void JanelaGerador::gerarArquivos() {
     e.local = edtLocal_->text().toStdString();
     e.dataInicial = evDataIni_->texto().toStdString();
     e.dataFinal = evDataFim_->texto().toStdString();
+    return e;
+}
+
+void JanelaGerador::gerarArquivos() {
+    if (gerando_) return;  // um cancelamento ou o relatório de exigibilidades ainda corre
+    EscolhasGeracao e = escolhas();
     gerando_ = true;
     try {
         Gerador g(ctx_.dm.Conexao, *this);
@@ -107,8 +113,10 @@ void JanelaGerador::gerarArquivos() {
     gerando_ = false;
 }
 
+// Durante o relatório de exigibilidades os controles continuam habilitados: ali o botão
+// cancela o relatório em vez de fechar a janela.
 void JanelaGerador::cancelar() {
-    if (btnGerar_->isEnabled()) {
+    if (btnGerar_->isEnabled() && !exigindo_) {
         fechaJanela();
         return;
     }
@@ -117,10 +125,22 @@ void JanelaGerador::cancelar() {
     mensagem("Atenção", "Geração dos Arquivos!", Icone::Informacao);
 }
 
-// O relatório de exigibilidades ainda não existe nesta versão: o botão diz isso.
+// "Gerar Exigibilidade": o relatório do semestre direto na pasta escolhida, com a sua linha
+// na lista de situação. Nada é desabilitado; a janela não fecha e nenhuma geração começa
+// enquanto ele corre.
 void JanelaGerador::exigibilidade() {
-    mensagem("Atenção", "O relatório de exigibilidades ainda não está disponível nesta versão do módulo.",
-             Icone::Informacao);
+    if (gerando_) return;
+    EscolhasGeracao e = escolhas();
+    gerando_ = exigindo_ = true;
+    try {
+        Gerador g(ctx_.dm.Conexao, *this);
+        g.design = ctx_.design;
+        ExecutaExigibilidade(g, e);
+    } catch (...) {
+        gerando_ = exigindo_ = false;
+        MostraExcecao(this, std::current_exception());
+    }
+    gerando_ = exigindo_ = false;
 }
 
 void JanelaGerador::fechaJanela() {

@@ -7,6 +7,7 @@
 
 #include "app/contexto.h"
 #include "app/ritmo.h"
+#include "generation/execucao.h"
 #include "interacao.h"
 
 class QComboBox;
@@ -63,6 +64,7 @@ private:
     void leParametros();
     void referenciaAlterada(int indice);
     void botaoPasta();
+    EscolhasGeracao escolhas() const;
     void gerarArquivos();
     void cancelar();
     void exigibilidade();
@@ -84,7 +86,8 @@ private:
     QPushButton* btnCancelar_;
     Ritmo ritmo_;
     bool mostrada_ = false;
-    bool gerando_ = false;
+    bool gerando_ = false;   // uma geração ou o relatório de exigibilidades em andamento
+    bool exigindo_ = false;  // o relatório de exigibilidades em andamento
 };
 
 }  // namespace tceal::gui

@@ -16,9 +16,9 @@ struct Resultado {
     std::string texto;  // stdout
 };
 
-// Roda o tceal com stdin vazio (sem terminal) e stderr descartado.
-Resultado tceal(const std::string& argumentos) {
-    std::string comando = std::string(TCEAL_BIN) + " " + argumentos + " </dev/null 2>/dev/null";
+// Roda o tceal com stdin vazio (sem terminal) e stderr descartado, ou junto do stdout.
+Resultado tceal(const std::string& argumentos, bool comErros = false) {
+    std::string comando = std::string(TCEAL_BIN) + " " + argumentos + (comErros ? " </dev/null 2>&1" : " </dev/null 2>/dev/null");
     FILE* p = popen(comando.c_str(), "r");
     std::string texto;
     std::array<char, 4096> buf;
@@ -72,9 +72,56 @@ TEST_F(Tceal, ErrosDeUsoEDeConfiguracao) {
         EXPECT_EQ(tceal(argumentos).saida, 4) << argumentos;
     EXPECT_EQ(gerar("02", "--entidade-errada x").saida, 4);
     EXPECT_EQ(tceal("gerar --pasta " + inst.banco.pasta() + " --referencia 02 --entidade 77 --saida /tmp").saida, 4);
-    EXPECT_EQ(tceal("exigibilidade --pasta " + inst.banco.pasta()).saida, 4);  // ainda não disponível
+    EXPECT_EQ(tceal("exigibilidade --pasta " + inst.banco.pasta()).saida, 4);  // faltam as opções
     EXPECT_EQ(tceal("--version").saida, 0);
     EXPECT_EQ(tceal("--help").saida, 0);
+}
+
+// Um empenho de 15/03/2017 num contrato de 700000,00, da entidade 1.
+void insereEmpenhoDeContrato(teste::BancoTeste& b) {
+    b.insere("DESFOR", {{"CODIF", 1}, {"CODTIP", "01"}, {"INSMF", "98.765.432/0001-10"}});
+    b.insere("VINCODIGO", {{"VINGRUPO", "001"}, {"VINCODIGO", "100"}, {"VINCULO_TCE", "010000000"}});
+    b.insere("CONTRATOS", {{"CODIGO", "C700"}, {"ANO", 2017}, {"VALCON", "700000,00"}});
+    b.insere("DESPES", {{"PKEMP", 1}, {"FICHA", 100}, {"NEMPG", 123}, {"DATAE", "15/03/2017"}, {"VADEM", "1000,00"},
+                        {"CATEC", "3.3.90.39.00"}, {"VINGRUPO", "001"}, {"VINCODIGO", "100"}, {"CODIF", 1},
+                        {"CONTRATO", "C700"}});
+}
+
+TEST_F(Tceal, Exigibilidade) {
+    insereEmpenhoDeContrato(inst.banco);
+    inst.banco.conexao().fecha();
+    const std::string pasta = "exigibilidade --pasta " + inst.banco.pasta() + " --entidade 1";
+    const std::string saida = " --saida " + inst.saida.string();  // sem a barra final
+
+    Resultado r = tceal(pasta + " --referencia 03" + saida, true);
+    EXPECT_EQ(r.saida, 0) << r.texto;
+    EXPECT_NE(r.texto.find("OK: Arquivos gerados com sucesso!\n"), std::string::npos) << r.texto;
+    EXPECT_NE(r.texto.find("RelExigibilidades.xml\tArquivo Gerado com Sucesso\t03º Bimestre\t1\t"), std::string::npos)
+        << r.texto;
+    EXPECT_TRUE(inst.existe("", "RelExigibilidades.xml"));
+
+    r = tceal(pasta + " --referencia 06" + saida, true);  // nada no 2º semestre
+    EXPECT_EQ(r.saida, 0) << r.texto;
+    EXPECT_NE(r.texto.find("OK: Não existe dados há ser gerados!\n"), std::string::npos) << r.texto;
+    EXPECT_NE(r.texto.find("RelExigibilidades.xml\tArquivo sem Registros\t06º Bimestre\t0\t"), std::string::npos)
+        << r.texto;
+
+    inst.banco.executa("UPDATE TABEMPRESA SET CGC = NULL");
+    inst.banco.conexao().fecha();
+    EXPECT_EQ(tceal(pasta + " --referencia 03" + saida).saida, 2);
+    EXPECT_NE(tceal("log --pasta " + inst.banco.pasta()).texto.find("RelExigibilidades.xml\tImpeditivo\t"),
+              std::string::npos);
+
+    EXPECT_EQ(tceal(pasta + " --referencia 03 --saida " + inst.saida.string() + "/NAO_EXISTE").saida, 3);
+    for (const char* rr : {"00", "04", "07", "3"}) {
+        r = tceal(pasta + " --referencia " + rr + saida, true);
+        EXPECT_EQ(r.saida, 4) << rr;
+        EXPECT_NE(r.texto.find("(use 03 ou 06)"), std::string::npos) << r.texto;
+    }
+    EXPECT_EQ(tceal(pasta + " --referencia 03 --prosseguir" + saida).saida, 4);
+    EXPECT_EQ(tceal("exigibilidade --pasta " + inst.banco.pasta() + " --entidade 77 --referencia 03" + saida).saida, 4);
+    EXPECT_NE(tceal("--help").texto.find("tceal exigibilidade --pasta DIR --referencia 03|06 --entidade N --saida DIR"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -39,4 +39,35 @@ inline std::vector<std::string> registros(const std::string& arquivo, const std:
     return partes;
 }
 
+// Os registros na ordem do arquivo, mas ordenados dentro de cada grupo de registros
+// seguidos com o mesmo valor do campo dado (a consulta só ordena por ele), e o resto no
+// último.
+inline std::vector<std::string> registrosPorGrupo(const std::string& arquivo, const std::string& elemento,
+                                                  const std::string& campo) {
+    std::vector<std::string> partes;
+    std::string resto;
+    const std::string abre = "<" + elemento + ">\r\n", fecha = "</" + elemento + ">\r\n";
+    auto valor = [&](const std::string& registro) {
+        std::size_t i = registro.find("<" + campo + ">");
+        return i == std::string::npos ? std::string() : registro.substr(i, registro.find('\n', i) - i);
+    };
+    std::size_t pos = 0, grupo = 0;
+    for (std::size_t inicio; (inicio = arquivo.find(abre, pos)) != std::string::npos;) {
+        std::size_t fim = arquivo.find(fecha, inicio);
+        if (fim == std::string::npos) break;
+        resto += arquivo.substr(pos, inicio - pos);
+        std::string registro = arquivo.substr(inicio, fim + fecha.size() - inicio);
+        if (partes.empty() || valor(partes.back()) != valor(registro)) {
+            std::sort(partes.begin() + std::ptrdiff_t(grupo), partes.end());
+            grupo = partes.size();
+        }
+        partes.push_back(std::move(registro));
+        pos = fim + fecha.size();
+    }
+    std::sort(partes.begin() + std::ptrdiff_t(grupo), partes.end());
+    resto += arquivo.substr(pos);
+    partes.push_back(resto);
+    return partes;
+}
+
 }  // namespace tceal::teste

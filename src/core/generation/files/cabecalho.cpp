@@ -2,6 +2,7 @@
 
 #include "generation/formata_campo.h"
 #include "generation/gerador.h"
+#include "text/rotinas_texto.h"
 
 namespace tceal {
 
@@ -10,6 +11,13 @@ void PreencheCabecalho(Gerador& g, Dataset& r, const std::string& cnpj, const st
     r.define("CodigoUA", FormataCampo("S", g.CodigoUA(empresa), 4));
     r.define("Bimestre", FormataCampo("I", g.Bim, 1));
     r.define("Exercicio", FormataCampo("S", g.Ano, 4));
+}
+
+void ConfereCnpj(Gerador& g, const std::string& cnpj) {
+    if (Apara(cnpj).empty())
+        g.LOG("E", "O Campo CNPJ não foi encontrado!, Inválido!!!",
+              "Entre no Módulo Contas, em \"Paramêtros\", \"Sistema\" acesse \"Informações da Entidade\"> Clique em "
+              "Alterar e Selecione o Campo \"Minha Entidade é\"!");
 }
 
 }  // namespace tceal

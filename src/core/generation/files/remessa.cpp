@@ -1,6 +1,6 @@
 #include "generation/files/remessa.h"
 
-
+#include "generation/files/cabecalho.h"
 #include "generation/formata_campo.h"
 #include "generation/gerador.h"
 #include "generation/leiaute.h"
@@ -29,10 +29,7 @@ void InfoRemessa(Gerador& g) {
     r.define("DataGeracao", FormataCampo("D", regional::textoData(regional::hoje()), 10));
     r.define("Tipo", FormataCampo("S", achou ? g.CdsGeral.texto("tipo") : "", 1));
     r.post();
-    if (Apara(cgc).empty())
-        g.LOG("E", "O Campo CNPJ não foi encontrado!, Inválido!!!",
-              "Entre no Módulo Contas, em \"Paramêtros\", \"Sistema\" acesse \"Informações da Entidade\"> Clique em "
-              "Alterar e Selecione o Campo \"Minha Entidade é\"!");
+    ConfereCnpj(g, cgc);
     if (!g.registroFeito()) return;
     g.Fecha_arq(g.Tipo_Arq, "InfoRemessa.xml", r.quantidade(), r);
 }
