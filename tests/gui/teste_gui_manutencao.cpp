@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -90,7 +92,59 @@ private slots:
     void teclasForaDeEdicaoNaoFazemNadaETitulosVoltam();
     void celulaDeCodigoVaziaNormalESelecionada();
     void listaDeIdentificadoresDevolveALinhaEscolhida();
+    void camposDeDetalheNavegamPelasTeclasESeguemOsModos();
 };
+
+namespace {
+
+// Uma janela de campos de detalhe só para o teste: dois campos ligados e um simples.
+class JanelaDeCampos : public JanelaBase {
+public:
+    QLineEdit *nome, *cnpj, *busca;
+    explicit JanelaDeCampos(ContextoGui contexto) : JanelaBase(declaracao(), contexto) {
+        nome = new QLineEdit(this);
+        cnpj = new QLineEdit(this);
+        busca = new QLineEdit(this);
+        for (QLineEdit* e : {nome, cnpj, busca}) corpo()->addWidget(e);
+        ligaCampo(nome);
+        ligaCampo(cnpj);
+    }
+    static DeclaracaoJanela declaracao() {
+        DeclaracaoJanela d;
+        d.nome = "TFrmTeste";
+        d.sql = "SELECT * FROM TABEMPRESA ORDER BY EMPRESA";
+        d.tabela = "TABEMPRESA";
+        d.chaves = {"EMPRESA"};
+        d.edicao = EdicaoJanela::EmCampos;
+        d.colunas.resize(1);
+        d.colunas[0].campo = "NOME";
+        return d;
+    }
+};
+
+}  // namespace
+
+void TesteJanelasManutencao::camposDeDetalheNavegamPelasTeclasESeguemOsModos() {
+    InstalacaoGui inst;
+    JanelaDeCampos janela(inst.contexto());
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&janela));
+    QVERIFY(!janela.nome->isEnabled());
+    janela.busca->setText(QStringLiteral("x"));
+    botao(&janela, "BtnAlterar")->click();
+    QVERIFY(janela.nome->isEnabled() && janela.cnpj->isEnabled());
+    QVERIFY(janela.busca->text().isEmpty());  // edição simples: limpa nos dois modos
+    QVERIFY(!grade(&janela)->isEnabled());    // a linha em edição não muda até confirmar
+    janela.nome->setFocus();
+    QTest::keyClick(janela.nome, Qt::Key_Return);
+    QVERIFY(janela.cnpj->hasFocus());
+    QTest::keyClick(janela.cnpj, Qt::Key_Up);
+    QVERIFY(janela.nome->hasFocus());
+    QTest::keyClick(janela.nome, Qt::Key_Down);
+    QVERIFY(janela.cnpj->hasFocus());
+    QTest::keyClick(janela.cnpj, Qt::Key_Escape);
+    QVERIFY(!janela.nucleo().emEdicao() && !janela.nome->isEnabled() && grade(&janela)->isEnabled());
+}
 
 void TesteJanelasManutencao::cadaJanelaDoSeuBotaoAteOBanco_data() {
     QTest::addColumn<QString>("nomeBotao");

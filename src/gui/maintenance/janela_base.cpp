@@ -270,6 +270,25 @@ std::optional<std::string> JanelaBase::abreLista(const TeclaLista& lista) {
     return std::nullopt;
 }
 
+void JanelaBase::ligaCampo(QWidget* campo) {
+    campo->setProperty("dados", true);
+    campo->installEventFilter(this);
+}
+
+bool JanelaBase::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() != QEvent::KeyPress) return QDialog::eventFilter(objeto, evento);
+    const int tecla = static_cast<QKeyEvent*>(evento)->key();
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Down) {
+        focusNextChild();
+        return true;
+    }
+    if (tecla == Qt::Key_Up) {
+        focusPreviousChild();
+        return true;
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
 // Esc cancela a edição quando Cancelar vale, e fecha a janela quando Sair vale.
 void JanelaBase::keyPressEvent(QKeyEvent* e) {
     if (e->key() != Qt::Key_Escape) return QDialog::keyPressEvent(e);

@@ -54,6 +54,10 @@ protected:
     virtual std::optional<std::string> abreLista(const TeclaLista& lista);
     // Onde as janelas de campos de detalhe põem os seus campos (entre a grade e a barra).
     QVBoxLayout* corpo() const { return corpo_; }
+    // Um campo ligado ao conjunto de dados: os modos o tratam como tal, e Enter ou seta
+    // para baixo passam ao próximo controle, seta para cima ao anterior.
+    void ligaCampo(QWidget* campo);
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     QWidget* montaAcoes();
