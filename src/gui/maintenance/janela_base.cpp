@@ -83,17 +83,15 @@ JanelaBase::JanelaBase(DeclaracaoJanela declaracao, ContextoGui contexto, QWidge
 // A grade vai antes do núcleo que ela desenha (os membros morrem antes dos filhos).
 JanelaBase::~JanelaBase() { delete grade_; }
 
-QToolButton* JanelaBase::botao(QWidget* barra, const char* nome, const QString& texto, int figura, bool painel) {
-    QWidget* dono = barra;
-    if (painel) {
-        // Cada botão grande no seu painel, que a janela esconde para tirar o botão.
-        dono = new QWidget(barra);
-        dono->setObjectName(QStringLiteral("pnl") + QString::fromLatin1(nome));
-        auto* l = new QHBoxLayout(dono);
-        l->setContentsMargins(2, 2, 2, 2);
-        barra->layout()->addWidget(dono);
-    }
-    auto* b = new QToolButton(dono);
+// Cada botão no seu painel (pnlBtnIncluir...), que a janela esconde para tirar o botão. Os
+// grandes, da barra de ações, têm o texto embaixo da figura.
+QToolButton* JanelaBase::botao(QWidget* barra, const char* nome, const QString& texto, int figura, bool grande) {
+    auto* painel = new QWidget(barra);
+    painel->setObjectName(QStringLiteral("pnl") + QString::fromLatin1(nome));
+    auto* l = new QHBoxLayout(painel);
+    l->setContentsMargins(2, 2, 2, 2);
+    barra->layout()->addWidget(painel);
+    auto* b = new QToolButton(painel);
     b->setObjectName(QString::fromLatin1(nome));
     // Com foco no clique, o que foi digitado na célula aberta vai ao conjunto antes da ação.
     b->setFocusPolicy(Qt::StrongFocus);
@@ -101,17 +99,10 @@ QToolButton* JanelaBase::botao(QWidget* barra, const char* nome, const QString& 
     b->setIcon(imagens::icone(imagens::Figura(figura)));
     b->setCursor(Qt::PointingHandCursor);
     b->setAutoRaise(true);
-    if (painel) {
-        b->setIconSize(QSize(32, 32));
-        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        b->setMinimumWidth(72);
-        dono->layout()->addWidget(b);
-    } else {
-        b->setIconSize(QSize(22, 22));
-        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        b->setMinimumWidth(104);
-        barra->layout()->addWidget(b);
-    }
+    b->setIconSize(grande ? QSize(32, 32) : QSize(22, 22));
+    b->setToolButtonStyle(grande ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextBesideIcon);
+    b->setMinimumWidth(grande ? 72 : 104);
+    l->addWidget(b);
     return b;
 }
 
@@ -151,22 +142,7 @@ QWidget* JanelaBase::montaConfirmacao() {
     using F = imagens::Figura;
     auto* ok = botao(barra, "BtnOk", QStringLiteral("&Confirmar"), int(F::Confirmar), false);
     auto* cancela = botao(barra, "BtnCancel", QStringLiteral("Cancela&r"), int(F::Cancelar), false);
-    auto* painelSair = new QWidget(barra);
-    painelSair->setObjectName(QStringLiteral("pnlBtnSair"));
-    auto* ls = new QHBoxLayout(painelSair);
-    ls->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(painelSair);
-    auto* sair = new QToolButton(painelSair);
-    sair->setObjectName(QStringLiteral("BtnSair"));
-    sair->setText(QStringLiteral("Sair (Esc)"));
-    sair->setIcon(imagens::icone(F::Sair));
-    sair->setIconSize(QSize(22, 22));
-    sair->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    sair->setCursor(Qt::PointingHandCursor);
-    sair->setAutoRaise(true);
-    sair->setMinimumWidth(104);
-    sair->setFocusPolicy(Qt::StrongFocus);
-    ls->addWidget(sair);
+    auto* sair = botao(barra, "BtnSair", QStringLiteral("Sair (Esc)"), int(F::Sair), false);
     connect(ok, &QToolButton::clicked, this, [this] { executa([&] { confirmar(); }); });
     connect(cancela, &QToolButton::clicked, this, [this] { executa([&] { cancelar(); }); });
     connect(sair, &QToolButton::clicked, this, &QDialog::reject);

@@ -62,7 +62,7 @@ protected:
 private:
     QWidget* montaAcoes();
     QWidget* montaConfirmacao();
-    QToolButton* botao(QWidget* barra, const char* nome, const QString& texto, int figura, bool painel);
+    QToolButton* botao(QWidget* barra, const char* nome, const QString& texto, int figura, bool grande);
     void executa(const std::function<void()>& acao);
     void redesenha();
     void ajustaColunas();
