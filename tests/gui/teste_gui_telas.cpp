@@ -23,7 +23,7 @@
 #include "maintenance/janela_base.h"
 #include "maintenance/janela_entidade.h"
 #include "maintenance/janelas_tribunal.h"
-#include "maintenance/lista_identificador.h"
+#include "maintenance/lista_escolha.h"
 #include "pasta_temporaria.h"
 #include "report/rel_log.h"
 
@@ -110,7 +110,7 @@ void TesteTelas::janelasDeManutencao(ContextoGui contexto) {
         janela.show();
         QVERIFY(QTest::qWaitForWindowExposed(&janela));
         janela.findChild<QToolButton*>(QStringLiteral("BtnAlterar"))->click();
-        JanelaLocIdentificador lista(c.lista, &janela);
+        JanelaLista lista(DeclaracaoDaLista("TFrmLocIdentificador", c.lista), contexto, {}, &janela);
         lista.setWindowFlags(Qt::Widget);
         lista.move(janela.width() - lista.width() - 24, 150);
         lista.show();
