@@ -13,7 +13,7 @@ add_test(NAME servidor_firebird
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/integration/servidor_firebird.sh
                  $<TARGET_FILE:teste_servidor_firebird>)
 set_tests_properties(servidor_firebird PROPERTIES SKIP_RETURN_CODE 77 RUN_SERIAL TRUE TIMEOUT 300)
-tceal_teste(teste_execucao integration/geracao/teste_execucao.cpp)
+tceal_teste(teste_execucao integration/geracao/teste_execucao.cpp integration/geracao/teste_pasta_execucao.cpp)
 tceal_teste(teste_gerador integration/geracao/teste_gerador.cpp)
 tceal_teste(teste_tceal integration/cli/teste_tceal.cpp)
 target_include_directories(teste_tceal PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/integration/geracao)
