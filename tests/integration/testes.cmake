@@ -31,3 +31,8 @@ tceal_teste(teste_alteracoes integration/geracao/teste_alteracoes.cpp)
 tceal_teste(teste_publicacoes integration/geracao/teste_publicacoes.cpp)
 tceal_teste(teste_planejamento integration/geracao/teste_planejamento.cpp)
 tceal_teste(teste_eventos integration/geracao/teste_eventos.cpp)
+# Sinais de verdade no tceal e no tceal-gui, sobre a demonstração em escala.
+tceal_teste(teste_tceal_sinais integration/cli/teste_sinais.cpp)
+target_compile_definitions(teste_tceal_sinais PRIVATE TCEAL_BIN="$<TARGET_FILE:tceal>"
+  TCEAL_GUI_BIN="$<TARGET_FILE:tceal-gui>" TCEAL_CRIA_DEMO="$<TARGET_FILE:tceal-cria-demo>")
+add_dependencies(teste_tceal_sinais tceal tceal-gui tceal-cria-demo)
