@@ -9,7 +9,6 @@
 #include "data/consulta.h"
 #include "dataset/carrega_consulta.h"
 #include "dataset/pacote_dados.h"
-#include "erros.h"
 #include "generation/cancelamento.h"
 #include "generation/gerador.h"
 #include "generation/log_erros.h"
