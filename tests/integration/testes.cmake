@@ -39,3 +39,5 @@ tceal_teste(teste_tceal_sinais integration/cli/teste_sinais.cpp)
 target_compile_definitions(teste_tceal_sinais PRIVATE TCEAL_BIN="$<TARGET_FILE:tceal>"
   TCEAL_GUI_BIN="$<TARGET_FILE:tceal-gui>" TCEAL_CRIA_DEMO="$<TARGET_FILE:tceal-cria-demo>")
 add_dependencies(teste_tceal_sinais tceal tceal-gui tceal-cria-demo)
+tceal_teste(teste_janelas_vinculos integration/manutencao/teste_janelas_vinculos.cpp)
+target_include_directories(teste_janelas_vinculos PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/integration/geracao)

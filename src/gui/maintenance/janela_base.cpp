@@ -102,9 +102,11 @@ void JanelaBase::montaDetalhes() {
             if (d.linha != n) continue;
             auto* caixa = new QVBoxLayout;
             caixa->setSpacing(1);
-            caixa->addWidget(new QLabel(QString::fromStdString(d.rotulo), this));
+            auto* rotulo = new QLabel(QString::fromStdString(d.rotulo), this);
+            caixa->addWidget(rotulo);
             auto* campo = new QHBoxLayout;
             QWidget* controle = controleDe(d);
+            controle->setFixedWidth(std::max(controle->width(), rotulo->sizeHint().width()));
             campo->addWidget(controle);
             if (!d.botao.empty()) {
                 auto* b = new QToolButton(this);
@@ -120,6 +122,7 @@ void JanelaBase::montaDetalhes() {
             caixa->addLayout(campo);
             linha->addLayout(caixa);
         }
+        linha->setSpacing(10);
         linha->addStretch();
         corpo_->addLayout(linha);
     }
