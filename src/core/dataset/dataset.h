@@ -57,6 +57,7 @@ public:
     // Exclui o registro corrente; o seguinte passa a ser o corrente.
     void exclui();
     bool emEdicao() const { return estado_ != Estado::Navegando; }
+    bool inserindo() const { return estado_ == Estado::Inserindo; }
 
     // Navegação na visão corrente.
     void primeiro() { visao(), atual_ = 0; }

@@ -32,7 +32,8 @@ void JanelaManutencao::abre() {
 
 std::string JanelaManutencao::texto(int linha, int coluna) const {
     const std::string& campo = decl_.colunas[std::size_t(coluna)].campo;
-    if (dados_.emEdicao() && linha == dados_.atual()) return dados_.texto(campo);
+    // A linha em edição mostra o que foi digitado; uma linha nova ainda não está na grade.
+    if (dados_.emEdicao() && !dados_.inserindo() && linha == dados_.atual()) return dados_.texto(campo);
     return Dataset::textoDe(dados_.registro(linha)[std::size_t(dados_.campo(campo))]);
 }
 
