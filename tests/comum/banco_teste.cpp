@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "data/consulta.h"
 #include "data/transacao.h"
 #include "erros.h"
 #include "esquema/esquema.h"
@@ -83,6 +84,12 @@ void BancoTeste::insere(std::string_view tabela, std::initializer_list<Campo> ca
 
 void BancoTeste::insereEvento(std::initializer_list<Campo> campos) {
     insereEm(conexaoEventos(), "EVENTO", campos);
+}
+
+std::string BancoTeste::valor(std::string_view sql) {
+    Consulta q(*conexao_, sql);
+    q.abre();
+    return q.proximo() ? q.texto(0) : "<sem linha>";
 }
 
 void BancoTeste::executa(std::string_view sql) {

@@ -43,6 +43,8 @@ public:
     void insereEvento(std::initializer_list<Campo> campos);
     // Comando avulso na base contábil (UPDATE, DELETE...), confirmado.
     void executa(std::string_view sql);
+    // A primeira coluna da primeira linha de uma consulta, como texto ("<sem linha>" sem linha).
+    std::string valor(std::string_view sql);
 
     ConexaoFirebird& conexao() { return *conexao_; }
     ConexaoFirebird& conexaoEventos();

@@ -42,11 +42,7 @@ void insereDados(InstalacaoGui& inst) {
     inst.banco.insere("EXTRA", {{"EXTRA", 1}, {"EMPRESA", 1}, {"DESCRICAO", "INSS RETIDO"}});
 }
 
-std::string valor(InstalacaoGui& inst, const std::string& sql) {
-    Consulta q(inst.banco.conexao(), sql);
-    q.abre();
-    return q.proximo() ? q.texto(0) : "<sem linha>";
-}
+std::string valor(InstalacaoGui& inst, const std::string& sql) { return inst.banco.valor(sql); }
 
 QToolButton* botao(QWidget* janela, const char* nome) {
     return janela->findChild<QToolButton*>(QString::fromLatin1(nome));

@@ -40,11 +40,7 @@ void insereClassificacao(InstalacaoGui& inst) {
     inst.banco.insere("DESCON", {{"CONTA", "10"}, {"EMPRESA", 1}, {"VINGRUPO", "001"}, {"VINCODIGO", "000"}});
 }
 
-std::string valor(InstalacaoGui& inst, const std::string& sql) {
-    Consulta q(inst.banco.conexao(), sql);
-    q.abre();
-    return q.proximo() ? q.texto(0) : "<sem linha>";
-}
+std::string valor(InstalacaoGui& inst, const std::string& sql) { return inst.banco.valor(sql); }
 
 template <class T>
 T* filho(QWidget* w, const char* nome) {

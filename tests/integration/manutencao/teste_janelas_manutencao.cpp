@@ -67,11 +67,7 @@ protected:
         return j;
     }
 
-    std::string valor(const std::string& sql) {
-        Consulta q(inst.banco.conexao(), sql);
-        q.abre();
-        return q.proximo() ? q.texto(0) : "<sem linha>";
-    }
+    std::string valor(const std::string& sql) { return inst.banco.valor(sql); }
 
     static int linhaDe(const JanelaManutencao& j, int coluna, const std::string& texto) {
         for (int i = 0; i < j.linhas(); ++i)

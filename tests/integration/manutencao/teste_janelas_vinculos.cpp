@@ -60,11 +60,7 @@ protected:
         return j;
     }
 
-    std::string valor(const std::string& sql) {
-        Consulta q(inst.banco.conexao(), sql);
-        q.abre();
-        return q.proximo() ? q.texto(0) : "<sem linha>";
-    }
+    std::string valor(const std::string& sql) { return inst.banco.valor(sql); }
 
     std::vector<std::string> mensagens() {
         std::vector<std::string> r;
