@@ -125,6 +125,14 @@ std::string ConsultaLiteralBalanceteVerificacao(const Gerador& g, int nivel) {
            movimento("CREDI", ateFim) + " AS MovContaCredoraAteMes FROM CONPLA_TCE A" + filtroNivel(nivel);
 }
 
+// ---- eventos ----
+
+std::string ConsultaLiteralRelEventosContabeis() {
+    return "SELECT DISTINCT UG AS EMPRESA, (SELECT CGC FROM TABEMPRESA WHERE EMPRESA = UG) AS CODUNDGESTORA, "
+           "(SELECT CADCLI.MEXER FROM CADCLI) AS EXERCICIO, UG, COALESCE(EVENTO,0) AS EVENTO, BALCO, "
+           "CASE      WHEN DEBIT<>0 THEN 'D'      ELSE 'C'    END AS D_C FROM CONDIA_TCE";
+}
+
 void ContasLiterais::carrega(Gerador& g, int nivel) {
     g.SQL(ConsultaLiteralBalanceteVerificacao(g, nivel), false);
 }

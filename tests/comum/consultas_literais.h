@@ -1,6 +1,6 @@
 #pragma once
-// As consultas dos balancetes no texto original, com uma soma correlacionada por coluna e
-// por linha: o oráculo das consultas reescritas (os mesmos arquivos, byte a byte) e a base
+// As consultas reescritas no texto original (nos balancetes, uma soma correlacionada por
+// coluna e por linha): o oráculo das reescritas (os mesmos arquivos, byte a byte) e a base
 // de comparação dos benchmarks.
 #include <string>
 
@@ -11,6 +11,9 @@ namespace tceal::teste {
 std::string ConsultaLiteralBalanceteDespesa(const Gerador& g);
 // Nível de 1 a 10, com as seis somas do razão em colunas.
 std::string ConsultaLiteralBalanceteVerificacao(const Gerador& g, int nivel);
+
+// Relação de eventos e contas: o CNPJ lido a cada linha do razão, antes do DISTINCT.
+std::string ConsultaLiteralRelEventosContabeis();
 
 // Contas e somas do balancete de verificação pela consulta literal de cada nível.
 class ContasLiterais : public ContasBalancete {

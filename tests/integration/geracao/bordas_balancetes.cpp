@@ -157,7 +157,7 @@ void inserePlano(Transacao& t) {
 }
 
 struct Lancamento {
-    int ug;
+    ValorCampo ug;
     ValorCampo data;
     const char* conta;
     ValorCampo debito, credito, tipo;
@@ -178,10 +178,17 @@ void insereRazao(Transacao& t) {
         {2, "20/03/2017", folha, "3,00", "0", 2},      {1, "10/05/2017", "71000000000000000", "0", "200,00", 2},
         {3, "10/05/2017", "71000000000000000", "10,00", "0", 2}, {1, "12/05/2017", "7200", "4,00", "0", 2},
         {1, "10/05/2017", "89999999999999999", "1,00", "0", 2},  // conta fora do plano
+        {9, "10/05/2017", folha, "2,00", "0", 2},               // entidade sem cadastro
+        {1, "11/05/2017", folha, "0", "0", 2},                  // sem valor: crédito
+        {1, "12/05/2017", folha, nullptr, nullptr, 2},
     };
     for (const Lancamento& l : razao)
         esquema::insere(t, "CONDIA_TCE", {{"UG", l.ug}, {"DATAE", l.data}, {"BALCO", l.conta}, {"DEBIT", l.debito},
                                           {"CREDI", l.credito}, {"IE", l.tipo}});
+    // Sem entidade e sem evento, com e sem débito.
+    esquema::insere(t, "CONDIA_TCE", {{"DATAE", "13/05/2017"}, {"BALCO", folha}, {"DEBIT", "6,00"}, {"IE", 2}});
+    esquema::insere(t, "CONDIA_TCE", {{"UG", 1}, {"EVENTO", 999999}, {"DATAE", "14/05/2017"}, {"BALCO", folha},
+                                      {"CREDI", "8,00"}, {"IE", 2}});
 }
 
 }  // namespace

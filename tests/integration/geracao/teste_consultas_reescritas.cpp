@@ -1,8 +1,9 @@
-// Os balancetes da despesa e de verificação com as consultas da geração (cada tabela de
-// movimento somada uma vez) saem byte a byte iguais aos escritos com as consultas literais
-// (uma soma correlacionada por coluna e por linha), em todos os bimestres, na prestação de
-// contas e em todas as entidades da demonstração, a 0 inclusive: na escala 1 e numa escala
-// pequena com os dados de borda.
+// Os arquivos das consultas reescritas saem byte a byte iguais aos escritos com as consultas
+// literais: os balancetes da despesa e de verificação (cada tabela de movimento somada uma
+// vez, contra uma soma correlacionada por coluna e por linha) em todos os bimestres, na
+// prestação de contas e em todas as entidades da demonstração, a 0 inclusive, e a relação de
+// eventos e contas (o CNPJ lido depois do DISTINCT) em todas as entidades; na escala 1 e numa
+// escala pequena com os dados de borda.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,10 +17,12 @@
 #include "cria_demo.h"
 #include "data/conexao_firebird.h"
 #include "data/transacao.h"
+#include "dataset/dataset.h"
 #include "esquema/instalacao.h"
 #include "generation/cancelamento.h"
 #include "generation/files/balancete_verificacao.h"
 #include "generation/files/balancetes.h"
+#include "generation/files/contabeis.h"
 #include "generation/gerador.h"
 #include "generation/periodo.h"
 #include "interacao_gravada.h"
@@ -63,10 +66,11 @@ std::string primeiraDiferenca(const std::string& a, const std::string& b) {
     }
 }
 
-class ConsultasBalancetes : public testing::Test {
+class ConsultasReescritas : public testing::Test {
 protected:
     teste::PastaTemporaria pasta;
-    std::unique_ptr<ConexaoFirebird> conexao;
+    std::unique_ptr<ConexaoFirebird> conexao, eventos;
+    Dataset catalogo{"cdsEventos"};
 
     void SetUp() override { CancelaGeracao = false; }
 
@@ -74,6 +78,8 @@ protected:
         demo::criaDemo(pasta.caminho(), escala);
         conexao = std::make_unique<ConexaoFirebird>();
         conexao->parametros().banco = esquema::caminhoBaseContabil(pasta.caminho(), 2017).string();
+        eventos = std::make_unique<ConexaoFirebird>();
+        eventos->parametros().banco = esquema::caminhoCatalogoEventos(pasta.caminho()).string();
         if (!bordas) return;
         Transacao t(*conexao);
         teste::InsereBordasBalancetes(t);
@@ -89,6 +95,7 @@ protected:
         g.Caminho = (pasta.caminho() / pastaSaida).string() + "/";
         g.Bim = r.bim, g.Ano = "2017", g.Entidade = entidade, g.Tipo_Arq = "Bimestre";
         g.Mes1 = r.periodo.Mes1, g.Mes2 = r.periodo.Mes2, g.dtini = r.periodo.dtini, g.dtfim = r.periodo.dtfim;
+        g.ConexaoEventos = eventos.get(), g.cdsEventos = &catalogo;
         gera(g);
         return le(pasta.caminho() / pastaSaida / arquivo) + "\nlog: " + std::to_string(g.CdsLog.quantidade()) +
                (g.ErroGeral ? " com erro" : "");
@@ -109,7 +116,14 @@ protected:
                         });
                 arquivos += 2;
             }
-        EXPECT_EQ(arquivos, 64);
+        const Referencia segundo = referencias()[1];
+        for (const char* entidade : {"0", "1", "2", "3"}) {
+            SCOPED_TRACE(std::string("relação de eventos, entidade ") + entidade);
+            compara(segundo, entidade, "RelEventosContabeis.xml", [](Gerador& g) { RelEventosContabeis(g); },
+                    [](Gerador& g) { RelEventosContabeis(g, teste::ConsultaLiteralRelEventosContabeis()); });
+            ++arquivos;
+        }
+        EXPECT_EQ(arquivos, 68);
     }
 
     void compara(const Referencia& r, const char* entidade, const std::string& arquivo,
@@ -122,12 +136,12 @@ protected:
     }
 };
 
-TEST_F(ConsultasBalancetes, MesmosArquivosNaDemonstracao) {
+TEST_F(ConsultasReescritas, MesmosArquivosNaDemonstracao) {
     monta(1, false);
     comparaTudo();
 }
 
-TEST_F(ConsultasBalancetes, MesmosArquivosComDadosDeBorda) {
+TEST_F(ConsultasReescritas, MesmosArquivosComDadosDeBorda) {
     monta(3, true);
     comparaTudo();
 }
