@@ -38,8 +38,6 @@ std::string anterior(const Gerador& g, const char* coluna, const char* nome) {
            soma(coluna, "P.TIPO <= 1 AND P.QUANDO = 0") + " END AS " + nome + ", ";
 }
 
-std::string texto(const Dataset& d, const char* coluna) { return d.texto(coluna); }
-
 std::string semBrancosADireita(std::string t) {
     t.erase(t.find_last_not_of(' ') + 1);
     return t;
@@ -74,9 +72,9 @@ void SaldosRazao::leSomas(Gerador& g) {
     for (d.primeiro(); !d.fim(); d.proximo()) {
         if (d.nulo("CONTA")) continue;  // conta sem ancestral no nível: não casa com nenhuma
         somas_[{int(regional::leInteiro(d.texto("NIVEL"))), semBrancosADireita(d.texto("CONTA"))}] =
-            SaldosConta{texto(d, "SaldoAntContaDevedora"), texto(d, "SaldoAntContaCredora"),
-                        texto(d, "MovContaDevedoraMes"),   texto(d, "MovContaCredoraMes"),
-                        texto(d, "MovContaDevedoraAteMes"), texto(d, "MovContaCredoraAteMes")};
+            SaldosConta{d.texto("SaldoAntContaDevedora"),  d.texto("SaldoAntContaCredora"),
+                        d.texto("MovContaDevedoraMes"),    d.texto("MovContaCredoraMes"),
+                        d.texto("MovContaDevedoraAteMes"), d.texto("MovContaCredoraAteMes")};
     }
     lidas_ = true;
 }
