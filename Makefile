@@ -23,7 +23,7 @@ demo: build
 # Telas de amostra das janelas (PNG) e o log impresso em PDF, sobre a demonstração.
 screenshots: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen tests/gui/teste_gui_telas >/dev/null
-	@echo "Telas em $(BUILD)/screenshots/: janela_principal.png janela_gerador.png log_impresso.png log_impresso.pdf janela_entidades.png janela_unidades.png janela_contas.png janela_extras.png"
+	@echo "Telas em $(BUILD)/screenshots/: janela_principal.png janela_gerador.png log_impresso.png log_impresso.pdf janela_*.png (uma por janela de manutenção)"
 
 clean:
 	rm -rf $(BUILD) demo

@@ -76,6 +76,7 @@ void escritaForcada(const std::string& caminho, bool ligada) {
         dpb->insertString(st.w(), isc_dpb_user_name, p.usuario.c_str());
         dpb->insertString(st.w(), isc_dpb_password, p.senha.c_str());
         dpb->insertInt(st.w(), isc_dpb_force_write, ligada ? 1 : 0);
+        dpb->insertTag(st.w(), isc_dpb_utf8_filename);  // caminho em UTF-8, como o da conexão
         Firebird::IAttachment* anexo = provedor->attachDatabase(
             st.w(), caminho.c_str(), dpb->getBufferLength(st.w()), dpb->getBuffer(st.w()));
         anexo->detach(st.w());

@@ -4,6 +4,9 @@
 
 #include <iostream>
 
+#include "generation/cancelamento.h"
+#include "sinais.h"
+
 namespace tceal::cli {
 
 std::string ComQuebras(std::string texto) {
@@ -55,6 +58,10 @@ void InteracaoTerminal::progressoGeral(int partes) {
 
 void InteracaoTerminal::avancaGeral() {
     if (feitas_ < partes_) ++feitas_;
+}
+
+void InteracaoTerminal::processaMensagens() {
+    if (SinalRecebido()) CancelaGeracao = true;
 }
 
 void InteracaoTerminal::desenhaBarra(const std::string& arquivo) {

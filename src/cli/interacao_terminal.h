@@ -22,6 +22,9 @@ public:
     void completaLinhaStatus(int numero, const LinhaStatus& linha) override;
     void progressoGeral(int partes) override;
     void avancaGeral() override;
+    // Um sinal de cancelamento que chegou antes do início da geração (que desliga o
+    // cancelamento) vale assim que a geração dá a vez ao terminal.
+    void processaMensagens() override;
 
     bool pediuEncerramento() const { return encerrar_; }
 

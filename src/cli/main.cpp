@@ -1,6 +1,5 @@
 // tceal: a geração da remessa ao TCE-AL pela linha de comando.
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <map>
@@ -20,6 +19,7 @@
 #include "generation/log_erros.h"
 #include "generation/periodo.h"
 #include "interacao_terminal.h"
+#include "sinais.h"
 #include "versao.h"
 
 namespace {
@@ -40,7 +40,8 @@ const char* const kUso =
     "        01 a 06 bimestres, 07 prestação de contas com as datas) e da entidade N\n"
     "        (o código de TABEMPRESA.EMPRESA) em DIR/BIM<RR><ano> ou DIR/ORC_INICIAL.\n"
     "        --pasta é a pasta do programa, com o KOVA.INI. Sem terminal, uma conferência\n"
-    "        que falha para a geração, a não ser com --prosseguir. Ctrl+C cancela.\n"
+    "        que falha para a geração, a não ser com --prosseguir. Ctrl+C, SIGTERM e SIGHUP\n"
+    "        cancelam (a pasta da remessa fica como estava).\n"
     "log     mostra o log de erros da última geração (LOG_VIDEZ.XML da pasta do programa):\n"
     "        arquivo, tipo, problema e correção, separados por tabulação.\n"
     "exigibilidade\n"
@@ -49,8 +50,9 @@ const char* const kUso =
     "        as entidades, com liquidações e pagamentos. Os problemas se somam ao log de erros\n"
     "        guardado. Ctrl+C cancela.\n"
     "\n"
-    "saída: 0 gerado sem problemas; 1 com problemas indicativos; 2 com impeditivos;\n"
-    "       3 nada gerado (conferência, recusa, cancelamento); 4 erro de uso, configuração ou banco.\n";
+    "saída: 0 gerado sem problemas; 1 com problemas indicativos; 2 com impeditivos ou com\n"
+    "       arquivo não gravado; 3 nada gerado (conferência, recusa, cancelamento); 4 erro de\n"
+    "       uso, configuração, banco ou pasta em que não se pode gravar.\n";
 
 struct Argumentos {
     std::string comando;
@@ -117,15 +119,17 @@ void escolheEntidade(ConexaoFirebird& conexao, const std::string& codigo, Escolh
     throw ErroUsoLinha("a entidade " + codigo + " não existe em TABEMPRESA");
 }
 
-void aoInterromper(int) { CancelaGeracao = true; }
-
 int saidaDe(FimGeracao fim) {
     switch (fim) {
     case FimGeracao::Sucesso: return Gerado;
     case FimGeracao::Indicativos: return Indicativos;
-    case FimGeracao::Impeditivos: return Impeditivos;
-    case FimGeracao::Interrompida:
-    case FimGeracao::Cancelada: return NaoGerado;
+    case FimGeracao::Impeditivos:
+    case FimGeracao::NaoGravada: return Impeditivos;
+    case FimGeracao::Interrompida: return NaoGerado;
+    case FimGeracao::Cancelada:
+        std::cerr << "Geração cancelada." << std::endl;
+        return NaoGerado;
+    case FimGeracao::PastaSemGravacao: return ErroUso;
     }
     return NaoGerado;
 }
@@ -139,6 +143,7 @@ int gerar(const Argumentos& a) {
     e.dataInicial = opcional(a, "data-inicial");
     e.dataFinal = opcional(a, "data-final");
 
+    cli::CancelaPorSinal();  // antes do motor embutido
     cli::InteracaoTerminal ui(a.prosseguir);
     TDM dm(ui);
     dm.Conexao.abre();
@@ -147,7 +152,6 @@ int gerar(const Argumentos& a) {
 
     Gerador g(dm.Conexao, ui);
     g.ConexaoEventos = &dm.ConexaoPCASP, g.cdsEventos = &dm.cdsEventos;
-    std::signal(SIGINT, aoInterromper);
     return saidaDe(ExecutaGeracao(g, e));
 }
 
@@ -162,6 +166,7 @@ int exigibilidade(const Argumentos& a) {
     e.referencia = itemReferencia(rr);
     e.local = exige(a, "saida");
 
+    cli::CancelaPorSinal();  // antes do motor embutido
     cli::InteracaoTerminal ui(false);
     TDM dm(ui);
     dm.Conexao.abre();
@@ -169,8 +174,15 @@ int exigibilidade(const Argumentos& a) {
     escolheEntidade(dm.Conexao, exige(a, "entidade"), e);
 
     Gerador g(dm.Conexao, ui);
-    std::signal(SIGINT, aoInterromper);
     return saidaDe(ExecutaExigibilidade(g, e));
+}
+
+// Um registro do log por linha: retorno de carro, quebra de linha e tabulação de um valor
+// saem como brancos.
+std::string numaLinha(std::string texto) {
+    for (char& c : texto)
+        if (c == '\r' || c == '\n' || c == '\t') c = ' ';
+    return texto;
 }
 
 int log(const Argumentos& a) {
@@ -183,8 +195,8 @@ int log(const Argumentos& a) {
     }
     Dataset log = LePacoteDados(ArquivoLogErros());
     for (log.primeiro(); !log.fim(); log.proximo())
-        std::cout << log.texto("ARQUIVO") << '\t' << log.texto("TIPOERRO") << '\t'
-                  << cli::ComQuebras(log.texto("PROBLEMA")) << '\t' << cli::ComQuebras(log.texto("CORRECAO")) << '\n';
+        std::cout << numaLinha(log.texto("ARQUIVO")) << '\t' << numaLinha(log.texto("TIPOERRO")) << '\t'
+                  << numaLinha(log.texto("PROBLEMA")) << '\t' << numaLinha(log.texto("CORRECAO")) << '\n';
     return Gerado;
 }
 

@@ -23,7 +23,7 @@
 #include "maintenance/janela_entidade.h"
 #include "maintenance/janela_manutencao.h"
 #include "maintenance/janelas_tribunal.h"
-#include "maintenance/lista_identificador.h"
+#include "maintenance/lista_escolha.h"
 
 using namespace tceal;
 using namespace tceal::gui;
@@ -97,17 +97,16 @@ private slots:
 
 namespace {
 
-// Uma janela de campos de detalhe só para o teste: dois campos ligados e um simples.
+// Uma janela de campos de detalhe só para o teste: dois campos declarados e uma caixa
+// simples acrescentada.
 class JanelaDeCampos : public JanelaBase {
 public:
     QLineEdit *nome, *cnpj, *busca;
     explicit JanelaDeCampos(ContextoGui contexto) : JanelaBase(declaracao(), contexto) {
-        nome = new QLineEdit(this);
-        cnpj = new QLineEdit(this);
+        nome = findChild<QLineEdit*>(QStringLiteral("NOME"));
+        cnpj = findChild<QLineEdit*>(QStringLiteral("CGC"));
         busca = new QLineEdit(this);
-        for (QLineEdit* e : {nome, cnpj, busca}) corpo()->addWidget(e);
-        ligaCampo(nome);
-        ligaCampo(cnpj);
+        corpo()->addWidget(busca);
     }
     static DeclaracaoJanela declaracao() {
         DeclaracaoJanela d;
@@ -116,8 +115,8 @@ public:
         d.tabela = "TABEMPRESA";
         d.chaves = {"EMPRESA"};
         d.edicao = EdicaoJanela::EmCampos;
-        d.colunas.resize(1);
-        d.colunas[0].campo = "NOME";
+        d.colunas = {ColunaMostrada("NOME", "Nome")};
+        d.detalhes = {Detalhe("NOME", "Nome", 30), Detalhe("CGC", "CNPJ", 18)};
         return d;
     }
 };
@@ -134,6 +133,7 @@ void TesteJanelasManutencao::camposDeDetalheNavegamPelasTeclasESeguemOsModos() {
     botao(&janela, "BtnAlterar")->click();
     QVERIFY(janela.nome->isEnabled() && janela.cnpj->isEnabled());
     QVERIFY(janela.busca->text().isEmpty());  // edição simples: limpa nos dois modos
+    QCOMPARE(janela.nome->text(), QStringLiteral("PREFEITURA MUNICIPAL"));  // a linha corrente
     QVERIFY(!grade(&janela)->isEnabled());    // a linha em edição não muda até confirmar
     janela.nome->setFocus();
     QTest::keyClick(janela.nome, Qt::Key_Return);
@@ -282,22 +282,23 @@ void TesteJanelasManutencao::celulaDeCodigoVaziaNormalESelecionada() {
 }
 
 void TesteJanelasManutencao::listaDeIdentificadoresDevolveALinhaEscolhida() {
-    JanelaLocIdentificador lista(0);
+    InstalacaoGui inst;
+    JanelaLista lista(DeclaracaoDaLista("TFrmLocIdentificador", 0), inst.contexto());
     lista.show();
     QVERIFY(QTest::qWaitForWindowExposed(&lista));
     QCOMPARE(lista.findChild<FaixaTitulo*>()->texto(), QStringLiteral("   Identificador da Unidade Executora"));
     QTableView* g = lista.grade();
     QCOMPARE(g->model()->rowCount(), 14);
     QCOMPARE(g->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Identificador"));
-    QCOMPARE(lista.escolhido(), std::string("01"));
+    QCOMPARE(lista.escolhida()["Identificador"], std::string("01"));
     QRect r = g->visualRect(g->model()->index(6, 1));
     // Um duplo clique de verdade: o primeiro clique, e o segundo como duplo.
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
     QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, r.center());
     QCOMPARE(lista.result(), int(QDialog::Accepted));
-    QCOMPARE(lista.escolhido(), std::string("07"));
+    QCOMPARE(lista.escolhida()["Identificador"], std::string("07"));
 
-    JanelaLocIdentificador extras(3);
+    JanelaLista extras(DeclaracaoDaLista("TFrmLocIdentificador", 3), inst.contexto());
     extras.show();
     QTest::keyClick(&extras, Qt::Key_Escape);
     QCOMPARE(extras.result(), int(QDialog::Rejected));

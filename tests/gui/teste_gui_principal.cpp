@@ -51,7 +51,7 @@ private slots:
     void sairFechaAFilhaDepoisPergunta();
     void logDeErrosAntesDeQualquerGeracao();
     void logDeErrosComArquivoAbreAPrevia();
-    void parametrosFeitosHabilitadosOsOutrosComDica();
+    void parametrosHabilitadosEReceitasOculto();
 };
 
 void TesteJanelaPrincipal::baseAusenteMostraAMensagemETermina() {
@@ -165,15 +165,12 @@ void TesteJanelaPrincipal::logDeErrosComArquivoAbreAPrevia() {
     QCOMPARE(PreviasMostradas(), 1);
 }
 
-void TesteJanelaPrincipal::parametrosFeitosHabilitadosOsOutrosComDica() {
+void TesteJanelaPrincipal::parametrosHabilitadosEReceitasOculto() {
     InstalacaoGui inst;
     JanelaPrincipal janela(inst.contexto());
-    for (const char* nome : {"BtnUnidadeGestora", "BtnTipoUnidOrcam", "BtnTipoContaBanc", "BtnTipoFichaExtra"})
+    for (const char* nome : {"BtnUnidadeGestora", "BtnTipoUnidOrcam", "BtnTipoContaBanc", "BtnTipoFichaExtra",
+                             "BtnCadVinculo", "BtnVinculoTCEAL", "BtnPublRGFRREO"})
         QVERIFY2(janela.findChild<QToolButton*>(QString::fromLatin1(nome))->isEnabled(), nome);
-    for (const char* nome : {"BtnCadVinculo", "BtnVinculoTCEAL", "BtnPublRGFRREO"}) {
-        auto* b = janela.findChild<QToolButton*>(QString::fromLatin1(nome));
-        QVERIFY2(b && !b->isEnabled() && !b->toolTip().isEmpty(), nome);
-    }
     QVERIFY(janela.findChild<QToolButton*>(QStringLiteral("BtnReceitasDeduc"))->isHidden());
 }
 

@@ -22,8 +22,9 @@
 #include "generation/log_erros.h"
 #include "maintenance/janela_base.h"
 #include "maintenance/janela_entidade.h"
+#include "maintenance/janela_publicacao.h"
 #include "maintenance/janelas_tribunal.h"
-#include "maintenance/lista_identificador.h"
+#include "maintenance/lista_escolha.h"
 #include "pasta_temporaria.h"
 #include "report/rel_log.h"
 
@@ -99,24 +100,39 @@ void TesteTelas::telasDaDemonstracao() {
 void TesteTelas::janelasDeManutencao(ContextoGui contexto) {
     struct Caso {
         DeclaracaoJanela declaracao;
-        int lista;
+        const char* lista;
+        int numero;
         const char* arquivo;
     };
-    const Caso casos[] = {{DeclaracaoUnidOrc(), 0, "janela_unidades.png"},
-                          {DeclaracaoContaBancaria(), 2, "janela_contas.png"},
-                          {DeclaracaoExtra(), 3, "janela_extras.png"}};
+    const Caso casos[] = {{DeclaracaoUnidOrc(), "TFrmLocIdentificador", 0, "janela_unidades.png"},
+                          {DeclaracaoContaBancaria(), "TFrmLocIdentificador", 2, "janela_contas.png"},
+                          {DeclaracaoExtra(), "TFrmLocIdentificador", 3, "janela_extras.png"},
+                          {DeclaracaoCadSubGrupo(), "TFrmLocGrupo", 0, "janela_subgrupos.png"},
+                          {DeclaracaoCadVinculo(), "TFrmLocSubGrupo", 0, "janela_cad_vinculos.png"},
+                          {DeclaracaoVinculo(), "TFrmListaVinculo", 0, "janela_vinculos.png"},
+                          {DeclaracaoReceitaDed(), "TFrmListaReceitaDeducao", 0, "janela_deducoes.png"}};
     for (const Caso& c : casos) {
         JanelaBase janela(c.declaracao, contexto);
         janela.show();
         QVERIFY(QTest::qWaitForWindowExposed(&janela));
         janela.findChild<QToolButton*>(QStringLiteral("BtnAlterar"))->click();
-        JanelaLocIdentificador lista(c.lista, &janela);
+        JanelaLista lista(DeclaracaoDaLista(c.lista, c.numero), contexto, "1718.01 - FPM", &janela);
         lista.setWindowFlags(Qt::Widget);
         lista.move(janela.width() - lista.width() - 24, 150);
         lista.show();
         QTest::qWait(50);
         QVERIFY(janela.grab().save(arquivo(c.arquivo)));
     }
+    JanelaPublicacao publicacoes(contexto);
+    publicacoes.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&publicacoes));
+    publicacoes.findChild<QToolButton*>(QStringLiteral("BtnAlterar"))->click();
+    QTest::qWait(50);
+    QVERIFY(publicacoes.grab().save(arquivo("janela_publicacoes.png")));
+    publicacoes.findChild<QPushButton*>(QStringLiteral("btntexto"))->click();
+    QTest::qWait(50);
+    QVERIFY(publicacoes.grab().save(arquivo("janela_publicacoes_texto.png")));
+
     JanelaEntidade entidades(contexto);
     entidades.show();
     QVERIFY(QTest::qWaitForWindowExposed(&entidades));

@@ -13,7 +13,7 @@ add_test(NAME servidor_firebird
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/integration/servidor_firebird.sh
                  $<TARGET_FILE:teste_servidor_firebird>)
 set_tests_properties(servidor_firebird PROPERTIES SKIP_RETURN_CODE 77 RUN_SERIAL TRUE TIMEOUT 300)
-tceal_teste(teste_execucao integration/geracao/teste_execucao.cpp)
+tceal_teste(teste_execucao integration/geracao/teste_execucao.cpp integration/geracao/teste_pasta_execucao.cpp)
 tceal_teste(teste_gerador integration/geracao/teste_gerador.cpp)
 tceal_teste(teste_tceal integration/cli/teste_tceal.cpp)
 target_include_directories(teste_tceal PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/integration/geracao)
@@ -37,3 +37,10 @@ tceal_teste(teste_eventos integration/geracao/teste_eventos.cpp)
 tceal_teste(teste_janelas_manutencao integration/manutencao/teste_janelas_manutencao.cpp)
 target_include_directories(teste_janelas_manutencao PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/integration/geracao)
 tceal_teste(teste_exigibilidades integration/geracao/teste_exigibilidades.cpp)
+# Sinais de verdade no tceal e no tceal-gui, sobre a demonstração em escala.
+tceal_teste(teste_tceal_sinais integration/cli/teste_sinais.cpp)
+target_compile_definitions(teste_tceal_sinais PRIVATE TCEAL_BIN="$<TARGET_FILE:tceal>"
+  TCEAL_GUI_BIN="$<TARGET_FILE:tceal-gui>" TCEAL_CRIA_DEMO="$<TARGET_FILE:tceal-cria-demo>")
+add_dependencies(teste_tceal_sinais tceal tceal-gui tceal-cria-demo)
+tceal_teste(teste_janelas_vinculos integration/manutencao/teste_janelas_vinculos.cpp)
+target_include_directories(teste_janelas_vinculos PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/integration/geracao)

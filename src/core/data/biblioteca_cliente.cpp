@@ -1,7 +1,9 @@
 #include "data/biblioteca_cliente.h"
 
 #include <dlfcn.h>
+#include <langinfo.h>
 
+#include <clocale>
 #include <map>
 
 #include "data/erro_banco.h"
@@ -14,6 +16,15 @@ namespace {
 constexpr const char* clientePlataforma = "libfbclient.so.2";
 
 using FuncaoMestra = Firebird::IMaster* (*)();
+
+// O motor recebe os caminhos em UTF-8 (isc_dpb_utf8_filename) e os converte para o conjunto
+// de caracteres do processo (LC_CTYPE) antes de abrir o arquivo. No Linux os nomes de
+// arquivo são UTF-8; com o LC_CTYPE "C" de um programa que não chama setlocale, uma pasta
+// com acento não abriria ("Cannot transliterate").
+void caracteresDoSistemaEmUtf8() {
+    if (IguaisSemCaixa(nl_langinfo(CODESET), "UTF-8")) return;
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+}
 
 }  // namespace
 
@@ -29,6 +40,7 @@ Firebird::IMaster* carregaBibliotecaCliente(std::string_view nomeDll) {
     auto achada = carregadas.find(arquivo);
     if (achada != carregadas.end()) return achada->second;
 
+    caracteresDoSistemaEmUtf8();
     void* biblioteca = arquivo.empty() ? nullptr : dlopen(arquivo.c_str(), RTLD_NOW);
     if (!biblioteca) throw ErroBibliotecaCliente(arquivo);
     // Cliente anterior à versão 3 não tem a interface mestra: é como se não carregasse.

@@ -18,6 +18,9 @@ Firebird::IXpbBuilder* novoDpb(StatusFirebird& st, const std::string& usuario,
     dpb->insertString(st.w(), isc_dpb_password, senha.c_str());
     dpb->insertString(st.w(), isc_dpb_lc_ctype, conjuntoCaracteres);
     dpb->insertInt(st.w(), isc_dpb_sql_dialect, 3);
+    // O caminho vai em UTF-8, como o sistema de arquivos o guarda: sem isto o motor o lê no
+    // conjunto da conexão (WIN1252), e uma pasta com acento não abre ("Cannot transliterate").
+    dpb->insertTag(st.w(), isc_dpb_utf8_filename);
     return dpb;
 }
 

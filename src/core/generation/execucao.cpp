@@ -1,6 +1,7 @@
 #include "generation/execucao.h"
 
 #include <filesystem>
+#include <memory>
 
 #include "config/caminho_base.h"
 #include "config/ini.h"
@@ -11,6 +12,7 @@
 #include "generation/cancelamento.h"
 #include "generation/gerador.h"
 #include "generation/log_erros.h"
+#include "generation/pasta_execucao.h"
 #include "generation/periodo.h"
 #include "generation/tabela_geradores.h"
 #include "generation/verificacoes.h"
@@ -106,10 +108,17 @@ bool escolhasValidas(Gerador& g, const EscolhasGeracao& e) {
     return LocalValido(ui, e.local);
 }
 
-void gravaEscolhas(const EscolhasGeracao& e) {
+// As escolhas são uma comodidade para a próxima vez: sem poder gravá-las (pasta de dados
+// somente leitura), um aviso, e a geração segue.
+void gravaEscolhas(const EscolhasGeracao& e, Interacao& ui) {
     fs::path ini = CaminhoNativo(CaminhoBase("D")) / "TCEALPARAM.INI";
-    grava(ini, "VODRA", "CAMINHO", e.local);
-    grava(ini, "VODRA", "Unidade", std::to_string(e.indiceEntidade));
+    try {
+        grava(ini, "VODRA", "CAMINHO", e.local);
+        grava(ini, "VODRA", "Unidade", std::to_string(e.indiceEntidade));
+    } catch (const std::exception& erro) {
+        ui.mensagem("Aviso", "Não foi possível guardar as escolhas em " + ini.string() + ".\r" + erro.what(),
+                    Icone::Aviso);
+    }
 }
 
 // Passo 11: as conferências de um período. false quando a geração deve parar.
@@ -135,11 +144,25 @@ bool pertence(Referencias r, const std::string& Bim) {
     return r == Referencias::Todas || (r == Referencias::Orcamento) == (Bim == "00");
 }
 
-// Passos 14 a 16: a subpasta da execução e os geradores na ordem.
-void geraArquivos(Gerador& g) {
+// Passo 14: a subpasta da execução, com a preparação ao lado, onde os geradores gravam.
+// Pasta em que não se pode gravar: a geração para antes do primeiro arquivo.
+std::unique_ptr<PastaExecucao> preparaPasta(Gerador& g) {
     g.Pasta = g.Bim == "00" ? "ORC_INICIAL\\" : "BIM" + g.Bim + g.Ano + "\\";
     g.Caminho += g.Pasta;
-    fs::create_directory(CaminhoNativo(g.Caminho));
+    try {
+        auto pasta = std::make_unique<PastaExecucao>(g.Caminho);
+        g.PastaGravacao = pasta->preparacao();
+        g.NaoGravados.clear();
+        return pasta;
+    } catch (const std::exception& e) {
+        g.interacao().mensagem(kInterrompida, std::string(e.what()) + "\rNenhum arquivo foi gerado.", Icone::Erro);
+        g.interacao().habilitaControles(true);
+        return nullptr;
+    }
+}
+
+// Passos 15 e 16: os geradores na ordem.
+void geraArquivos(Gerador& g) {
     for (const LinhaGerador& linha : TabelaGeradores()) {
         if (linha.numero > 10)
             g.Tipo_Arq = g.Bim == "00" ? "Orçamento" : g.Bim + "º Bimestre";
@@ -149,16 +172,43 @@ void geraArquivos(Gerador& g) {
     }
 }
 
+// O log substitui o anterior por renomeação; sem log aberto, o anterior sai. Um log que não
+// se grava é um aviso: os arquivos da remessa não dependem dele.
+void guardaLog(Gerador& g) {
+    try {
+        if (g.CdsLogAberto)
+            GravaPacoteDados(g.CdsLog, ArquivoLogErros());
+        else
+            fs::remove(ArquivoLogErros());
+    } catch (const std::exception& e) {
+        g.interacao().mensagem("Aviso",
+                               "Não foi possível gravar o log de erros " + ArquivoLogErros().string() + ".\r" +
+                                   e.what(),
+                               Icone::Aviso);
+    }
+}
+
+// Um arquivo que não se gravou: nada foi para a pasta da execução, e a mensagem diz quais.
+FimGeracao naoGravada(Gerador& g) {
+    std::string arquivos;
+    for (const std::string& a : g.NaoGravados) arquivos += (arquivos.empty() ? "" : ", ") + a;
+    g.interacao().mensagem("Erro",
+                           "Arquivos não gravados!\rNão foi possível gravar " + arquivos + ".\rA pasta " +
+                               CaminhoNativo(g.Caminho).string() + " ficou como estava.",
+                           Icone::Erro);
+    if (g.ErroGeral) g.interacao().mostraLogImpresso(g.CdsLog);
+    return FimGeracao::NaoGravada;
+}
+
 // Passos 17 a 19. Depois de um erro num gerador, não há mensagem final: ela diria
 // "Arquivos gerados com sucesso!" de uma geração que falhou; a mensagem do erro vem a seguir.
 FimGeracao fecha(Gerador& g, bool falhou = false) {
     Interacao& ui = g.interacao();
     ui.habilitaControles(true);
     if (CancelaGeracao) return FimGeracao::Cancelada;
-    std::error_code ignorado;
-    fs::remove(ArquivoLogErros(), ignorado);
-    if (g.CdsLogAberto) GravaPacoteDados(g.CdsLog, ArquivoLogErros());
+    guardaLog(g);
     if (falhou) return FimGeracao::Interrompida;
+    if (!g.NaoGravados.empty()) return naoGravada(g);
     if (!g.ErroGeral) {
         ui.mensagem("OK", "Arquivos gerados com sucesso!", Icone::Informacao);
         return FimGeracao::Sucesso;
@@ -193,7 +243,7 @@ FimGeracao ExecutaGeracao(Gerador& g, const EscolhasGeracao& e) {
     ui.limpaStatus();
     g.CdsLog.esvazia();
     LeEscolhas(g, e);
-    gravaEscolhas(e);
+    gravaEscolhas(e, ui);
 
     ui.progressoGeral(g.Bim == "00" ? 14 : 27);
     if (g.Bim != "00") {
@@ -209,8 +259,11 @@ FimGeracao ExecutaGeracao(Gerador& g, const EscolhasGeracao& e) {
     }
     CarregaConsulta(g.cdsVer, g.conexao(), kSqlListaReceitas);
 
+    std::unique_ptr<PastaExecucao> pasta = preparaPasta(g);
+    if (!pasta) return FimGeracao::PastaSemGravacao;
     try {
         geraArquivos(g);
+        if (!CancelaGeracao && g.NaoGravados.empty()) pasta->publica();
     } catch (...) {
         fecha(g, true);
         throw;

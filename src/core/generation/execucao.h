@@ -24,6 +24,8 @@ enum class FimGeracao {
     Sucesso,
     Indicativos,
     Impeditivos,
+    NaoGravada,        // um arquivo não pôde ser gravado: a pasta da execução ficou como estava
+    PastaSemGravacao,  // não se pode gravar na pasta da execução: nada foi gerado
 };
 
 // Um erro de banco ou de conversão dentro de um gerador sobe depois dos passos de

@@ -1,5 +1,6 @@
 # Fontes de core/generation
 target_sources(core PRIVATE
+  generation/arquivos_temporarios.cpp
   generation/cancelamento.cpp
   generation/execucao.cpp
   generation/exigibilidade.cpp
@@ -8,6 +9,7 @@ target_sources(core PRIVATE
   generation/grava_xml.cpp
   generation/leiaute.cpp
   generation/log_erros.cpp
+  generation/pasta_execucao.cpp
   generation/periodo.cpp
   generation/tabela_geradores.cpp
   generation/verificacoes.cpp

@@ -31,7 +31,9 @@ std::string formataValor(std::string_view valor, int tamanho) {
 std::string formataTexto(std::string_view valor, int tamanho) {
     std::string cortado = utf8::primeiros(valor, tamanho);
     std::string ansi = cp1252::paraUtf8(cp1252::deUtf8(cortado));
-    return RemoveQuebras(RemoveAcentos(ansi));
+    // Além das quebras de linha, os demais caracteres de controle: um byte 0x01 num nome
+    // faria do arquivo um XML mal formado.
+    return RemoveControles(RemoveAcentos(ansi));
 }
 
 std::string formataCodigo(std::string_view valor, int tamanho) {

@@ -21,15 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Apaga o arquivo sem olhar a caixa do nome, como no sistema de arquivos do Windows: o
-// nome dado a CRIAR_ARQ ("Orgao.XML") e o gravado ("Orgao.xml") são o mesmo arquivo.
-void apaga(const fs::path& arquivo) {
-    std::error_code erro;  // pasta ou arquivo ausente não é erro
-    const std::string nome = arquivo.filename().string();
-    for (auto& e : fs::directory_iterator(arquivo.parent_path(), erro))
-        if (IguaisSemCaixa(e.path().filename().string(), nome)) fs::remove(e.path(), erro);
-}
-
 // Tamanho em kilobytes com três casas e vírgula: 3499 bytes dão "3,417 Kb".
 std::string tamanhoKb(std::uintmax_t bytes) {
     std::uintmax_t milesimos = (bytes * 2000 + 1024) / 2048;  // metade para cima
@@ -43,11 +34,22 @@ struct Situacao {
     int imagem;
 };
 
-Situacao situacao(bool erro, const std::string& tipo, int registros) {
+Situacao situacao(bool gravado, bool erro, const std::string& tipo, int registros) {
+    if (!gravado) return {"Arquivo não Gravado", 4};
     if (registros == 0) return {"Arquivo sem Registros", 2};
     if (!erro) return {"Arquivo Gerado com Sucesso", 1};
     if (tipo == "I") return {"Arquivo com Erros Indicativos", 0};
     return {"Arquivo com Erros Impeditivos", 4};
+}
+
+// Texto de um registro do log: os caracteres de controle que o pacote de dados (XML) não
+// aceita saem; retorno de carro, quebra de linha e tabulação ficam.
+std::string textoDoLog(std::string_view texto) {
+    std::string r;
+    r.reserve(texto.size());
+    for (char c : texto)
+        if (static_cast<unsigned char>(c) >= 0x20 || c == '\r' || c == '\n' || c == '\t') r += c;
+    return r;
 }
 
 }  // namespace
@@ -57,7 +59,6 @@ Gerador::Gerador(ConexaoFirebird& conexao, Interacao& interacao)
 
 bool Gerador::CRIAR_ARQ(const std::string& Tipo, const std::string& arq) {
     if (CancelaGeracao) return false;
-    apaga(CaminhoNativo(Caminho + arq));
     Arquivo = arq;
     LinhaStatus linha;
     linha.arquivo = arq;
@@ -89,10 +90,10 @@ void Gerador::LOG(const std::string& TipoErro, const std::string& Problema, cons
     if (ErroTipoGeral != "E") ErroTipoGeral = tipo;
     CdsLogAberto = true;
     CdsLog.append();
-    CdsLog.define("ARQUIVO", Arquivo);
+    CdsLog.define("ARQUIVO", textoDoLog(Arquivo));
     CdsLog.define("TIPOERRO", tipo == "I" ? "Indicativo" : tipo == "E" ? "Impeditivo" : "");
-    CdsLog.define("PROBLEMA", Problema);
-    CdsLog.define("CORRECAO", correcao);
+    CdsLog.define("PROBLEMA", textoDoLog(Problema));
+    CdsLog.define("CORRECAO", textoDoLog(correcao));
     CdsLog.post();
 }
 
@@ -102,14 +103,17 @@ void Gerador::Fecha_arq(const std::string& /*Tipo*/, std::string arquivo, int si
         fs::create_directories(pasta);
         GravaPacoteDados(Cds, pasta / arquivo);
     }
-    apaga(CaminhoNativo(Caminho + arquivo));
-    GravaXML(Caminho, arquivo, Cds, interacao_);  // o resultado não muda a linha
-
+    const std::string pasta = PastaGravacao.empty() ? Caminho : PastaGravacao;
+    bool gravado = GravaXML(pasta, arquivo, Cds, interacao_);
     interacao_.escondeProgressoArquivo(linha_);
+    // Cancelado durante a gravação: o arquivo não existe e a linha fica sem situação.
+    if (!gravado && CancelaGeracao) return;
+    if (!gravado) NaoGravados.push_back(Arquivo);
+
     std::error_code erro;
-    auto bytes = fs::file_size(CaminhoNativo(Caminho + arquivo + ".xml"), erro);
+    auto bytes = fs::file_size(CaminhoNativo(pasta + arquivo + ".xml"), erro);
     std::string tamanho = erro ? (Cds.quantidade() > 0 ? "1,000 Kb" : "0,000 Kb") : tamanhoKb(bytes);
-    Situacao s = situacao(Erro, ErroTipo, size);
+    Situacao s = situacao(gravado, Erro, ErroTipo, size);
     interacao_.completaLinhaStatus(linha_, {Arquivo, s.texto, Tipo_Arq, std::to_string(size), regional::textoData(regional::hoje()), tamanho, s.imagem});
     Erro = false;
     interacao_.avancaGeral();

@@ -4,6 +4,7 @@
 // arquivo e completar a linha (Fecha_arq) e o código da entidade no Tribunal (CodigoUA).
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "dataset/dataset.h"
 
@@ -25,6 +26,10 @@ public:
     std::string Ano;
     std::string Mes1, Mes2, dtini, dtfim;
     std::string Pasta;
+    // Onde Fecha_arq grava: a preparação da execução (vazia: o próprio Caminho).
+    std::string PastaGravacao;
+    // Arquivos que não puderam ser gravados (disco cheio, erro de escrita) nesta execução.
+    std::vector<std::string> NaoGravados;
     bool Erro = false;
     bool ErroGeral = false;
     std::string ErroTipo;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <filesystem>
 
 #include "config/caminho_base.h"
+#include "generation/arquivos_temporarios.h"
 #include "generation/cancelamento.h"
 #include "text/cp1252.h"
 
@@ -71,10 +73,36 @@ void acrescentaData(std::string& b, const regional::Data& d) {
     b += t;
 }
 
+bool precisaLimpeza(char c) {
+    bool controle = static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r';
+    return controle || c == '&' || c == '<' || c == '>';
+}
+
+// O trecho do valor a partir de "inicio" como XML bem formado: "&", "<" e ">" que a
+// formatação deixou passar viram referências; caracteres de controle que o XML não aceita
+// saem. Um valor sem eles fica como está.
+void limpaValor(std::string& b, std::size_t inicio) {
+    auto primeiro = std::find_if(b.begin() + std::ptrdiff_t(inicio), b.end(), precisaLimpeza);
+    if (primeiro == b.end()) return;
+    std::string limpo;
+    for (auto c = primeiro; c != b.end(); ++c) {
+        switch (*c) {
+        case '&': limpo += "&amp;"; break;
+        case '<': limpo += "&lt;"; break;
+        case '>': limpo += "&gt;"; break;
+        default:
+            if (!precisaLimpeza(*c)) limpo += *c;
+        }
+    }
+    b.replace(primeiro, b.end(), limpo);
+}
+
 // Valor do campo como vai no arquivo, já em Windows-1252.
 void acrescentaValor(std::string& b, const Valor& v) {
     if (auto s = std::get_if<std::string>(&v)) {
+        std::size_t inicio = b.size();
         cp1252::acrescentaDeUtf8(b, *s);
+        limpaValor(b, inicio);
     } else if (auto i = std::get_if<std::int64_t>(&v)) {
         char t[24];
         b.append(t, std::to_chars(t, t + sizeof t, *i).ptr);
@@ -83,7 +111,9 @@ void acrescentaValor(std::string& b, const Valor& v) {
     } else if (auto dh = std::get_if<DataHora>(&v)) {
         acrescentaData(b, dh->data);
     } else if (!std::holds_alternative<std::monostate>(v)) {
+        std::size_t inicio = b.size();
         b += cp1252::deUtf8(Dataset::textoDe(v));
+        limpaValor(b, inicio);
     }
 }
 
@@ -124,13 +154,6 @@ void removeTodas(std::string& texto, std::string_view trecho) {
         texto.erase(p, trecho.size());
 }
 
-std::filesystem::path nomeTemporario(const std::filesystem::path& final) {
-    static int sequencia = 0;
-    return final.parent_path() /
-           ("." + final.filename().string() + "." + std::to_string(::getpid()) + "." +
-            std::to_string(++sequencia) + ".tmp");
-}
-
 }  // namespace
 
 bool GravaXML(const std::string& pasta, std::string& nome, const Dataset& dataset, Interacao& interacao) {
@@ -140,14 +163,14 @@ bool GravaXML(const std::string& pasta, std::string& nome, const Dataset& datase
     removeTodas(nome, ".XML");
 
     const std::filesystem::path final = CaminhoNativo(pasta + arquivo);
-    const std::filesystem::path temporario = nomeTemporario(final);
+    const std::filesystem::path temporario = NomeTemporario(final);
     bool criado = false;
     try {
         Saida saida(temporario);
         criado = true;
         escreve(saida, nome, dataset);
         saida.fecha();
-        std::filesystem::rename(temporario, final);
+        SubstituiPorRenomeacao(temporario, final);
         return true;
     } catch (const Cancelado&) {
     } catch (const std::exception& e) {

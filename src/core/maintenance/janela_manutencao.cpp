@@ -3,6 +3,7 @@
 #include "data/transacao.h"
 #include "dataset/aplica_alteracoes.h"
 #include "dataset/carrega_consulta.h"
+#include "errors/trata_erro_banco.h"
 #include "interacao.h"
 #include "text/rotinas_texto.h"
 
@@ -24,6 +25,7 @@ void JanelaManutencao::abre() {
     CarregaConsulta(dados_, conexao_, decl_.sql);
     dados_.defineTabela(decl_.tabela, decl_.chaves);
     dados_.defineModoAtualizacao(decl_.modo);
+    for (const std::string& campo : decl_.soLeitura) dados_.excluiDaAtualizacao(campo);
     dados_.registraAlteracoes(true);
     edicao_ = decl_.edicao == EdicaoJanela::GradeLivre;
 }
@@ -42,11 +44,11 @@ Rgb JanelaManutencao::cor(int linha, int coluna, bool selecionada) const {
     EstiloGrade estilo = EstiloGrade::Simples;
     if (decl_.edicao == EdicaoJanela::GradeLivre) {
         estilo = EstiloGrade::Entidades;
-    } else {
+    } else if (!decl_.gradeSimples) {
         for (const ColunaGrade& c : decl_.colunas)
             if (c.codigo) estilo = EstiloGrade::Codigos;
     }
-    bool codigo = decl_.colunas[std::size_t(coluna)].codigo;
+    bool codigo = decl_.colunas[std::size_t(coluna)].codigo && estilo != EstiloGrade::Simples;
     return CorCelula(estilo, {.registro = linha + 1,
                               .colunaCodigo = codigo,
                               .codigoPreenchido = codigo && !Apara(texto(linha, coluna)).empty(),
@@ -79,15 +81,36 @@ bool JanelaManutencao::defineTexto(int linha, int coluna, const std::string& tex
     return true;
 }
 
+std::string JanelaManutencao::textoCampo(const std::string& campo) const {
+    if (!dados_.emEdicao() && dados_.fim()) return {};
+    return dados_.texto(campo);
+}
+
+// Um campo travado pela regra de alteração não muda, venha o valor de onde vier.
+void JanelaManutencao::defineCampo(const std::string& campo, const std::string& texto) {
+    for (const std::string& t : travados_)
+        if (IguaisSemCaixa(t, campo)) return;
+    if (!dados_.emEdicao()) dados_.edit();
+    dados_.define(campo, texto);
+}
+
 void JanelaManutencao::alterar() {
     if (decl_.edicao == EdicaoJanela::EmCampos) {
         if (dados_.quantidade() == 0) {
             ui_.mensagem("Erro", "Não há registros para Alterar!!!", Icone::Erro);
             return;
         }
+        std::string foco = decl_.focoAlterar.empty() ? decl_.campoFoco : decl_.focoAlterar;
+        travados_.clear();
+        if (auto regra = decl_.aoAlterar ? decl_.aoAlterar(dados_) : std::nullopt) {
+            ui_.mensagem(regra->aviso.titulo, regra->aviso.texto, regra->aviso.icone);
+            if (regra->recusa) return;
+            travados_ = regra->travados;
+            foco = regra->foco;
+        }
         edicao_ = true;
         dados_.edit();
-        ui_.focaControle(decl_.campoFoco);
+        ui_.focaControle(foco);
         return;
     }
     for (std::size_t i = 0; i < decl_.colunas.size(); ++i)
@@ -100,7 +123,9 @@ void JanelaManutencao::alterar() {
 void JanelaManutencao::incluir() {
     if (!decl_.permiteInclusao) return;
     edicao_ = true;
+    travados_.clear();
     dados_.append();
+    for (const auto& [campo, valor] : decl_.valoresNovos) dados_.define(campo, valor);
     ui_.focaControle(decl_.campoFoco);
 }
 
@@ -111,7 +136,7 @@ void JanelaManutencao::iniciaTransacao() {
 // Grava o registro de alterações na transação aberta: confirma e mescla, ou desfaz e
 // mantém as alterações para o usuário corrigir ou cancelar.
 JanelaManutencao::Aplicacao JanelaManutencao::aplica() {
-    if (dados_.quantidadeAlteracoes() > 0 && AplicaAlteracoes(dados_, *transacao_).recusadas > 0) {
+    if (dados_.quantidadeAlteracoes() > 0 && recusou(AplicaAlteracoes(dados_, *transacao_))) {
         transacao_.reset();
         return Aplicacao::Recusou;
     }
@@ -119,6 +144,14 @@ JanelaManutencao::Aplicacao JanelaManutencao::aplica() {
     transacao_.reset();
     dados_.mesclaAlteracoes();
     return Aplicacao::Gravou;
+}
+
+// As janelas que explicam os erros do banco mostram, de cada recusa, o que a explicação
+// das janelas de manutenção diz do texto do erro.
+bool JanelaManutencao::recusou(const ResultadoGravacao& resultado) {
+    if (decl_.explicaErros)
+        for (const Recusa& r : resultado.recusas) MostraResposta(TrataErroBanco(r.erro.what()), ui_);
+    return resultado.recusadas > 0;
 }
 
 bool JanelaManutencao::obrigatoriosPreenchidos() {
@@ -140,7 +173,24 @@ bool JanelaManutencao::confirmar() {
         return false;
     }
     entraEmNavegacao();
+    if (decl_.releAposGravar) releLinha();
     return true;
+}
+
+// Relê a tabela e volta à linha que estava corrente, pela chave, para a grade mostrar o
+// que o banco calculou ao gravar.
+void JanelaManutencao::releLinha() {
+    if (dados_.fim()) return abre();
+    std::vector<std::string> chave;
+    for (const std::string& c : decl_.chaves) chave.push_back(dados_.texto(c));
+    abre();
+    for (int i = 0; i < dados_.quantidade(); ++i) {
+        dados_.vaiPara(i);
+        bool igual = true;
+        for (std::size_t k = 0; k < chave.size() && igual; ++k) igual = dados_.texto(decl_.chaves[k]) == chave[k];
+        if (igual) return;
+    }
+    dados_.primeiro();
 }
 
 void JanelaManutencao::cancelar() {
@@ -157,6 +207,7 @@ void JanelaManutencao::cancelar() {
 void JanelaManutencao::entraEmNavegacao() {
     if (decl_.edicao == EdicaoJanela::GradeLivre) return;
     edicao_ = false;
+    travados_.clear();
     for (std::size_t i = 0; i < decl_.colunas.size(); ++i) {
         const ColunaGrade& c = decl_.colunas[i];
         if (!c.tituloNavegacao.empty()) titulos_[i] = c.tituloNavegacao;
@@ -167,6 +218,10 @@ void JanelaManutencao::entraEmNavegacao() {
 bool JanelaManutencao::excluir() {
     if (dados_.quantidade() == 0) {
         ui_.mensagem("Erro", "Não há registros para Excluir!!!", Icone::Erro);
+        return false;
+    }
+    if (auto aviso = decl_.recusaExclusao ? decl_.recusaExclusao(dados_) : std::nullopt) {
+        ui_.mensagem(aviso->titulo, aviso->texto, aviso->icone);
         return false;
     }
     if (!ui_.pergunta("Aviso", "Deseja realmente excluir o Registro?")) return false;
@@ -184,17 +239,33 @@ bool JanelaManutencao::excluir() {
 }
 
 bool JanelaManutencao::tecla(int f) {
-    if (!edicao_ || decl_.edicao == EdicaoJanela::GradeLivre || dados_.quantidade() == 0 || !abreLista_)
-        return false;
-    for (const TeclaLista& t : decl_.listas) {
-        if (t.tecla != f) continue;
-        std::optional<std::string> codigo = abreLista_(t);
-        if (!codigo) return false;
-        if (!dados_.emEdicao()) dados_.edit();
-        dados_.define(t.campo, *codigo);
-        return true;
-    }
+    if (!edicao_ || decl_.edicao == EdicaoJanela::GradeLivre || dados_.quantidade() == 0) return false;
+    for (const ListaEscolha& l : decl_.listas)
+        if (l.tecla == f) return escolhe(l);
     return false;
+}
+
+bool JanelaManutencao::botaoLista(const std::string& botao) {
+    for (const ListaEscolha& l : decl_.listas)
+        if (l.tecla == 0 && l.botao == botao) return escolhe(l);
+    return false;
+}
+
+bool JanelaManutencao::escolhe(const ListaEscolha& lista) {
+    if (!abreLista_ || (!dados_.emEdicao() && dados_.fim())) return false;
+    std::string rotulo;
+    for (const std::string& campo : lista.rotulo)
+        rotulo += (rotulo.empty() ? "" : " - ") + std::string(Apara(textoCampo(campo)));
+    std::optional<LinhaEscolhida> linha = abreLista_(lista, rotulo);
+    if (!linha) return false;
+    // Recusa sem texto: a linha não serve, e nada há a dizer (um código vazio).
+    if (auto aviso = lista.recusa ? lista.recusa(*linha) : std::nullopt) {
+        if (!aviso->texto.empty()) ui_.mensagem(aviso->titulo, aviso->texto, aviso->icone);
+        return false;
+    }
+    if (!dados_.emEdicao()) dados_.edit();
+    for (const auto& [campo, daLista] : lista.copia) dados_.define(campo, (*linha)[daLista]);
+    return true;
 }
 
 bool JanelaManutencao::gravaGradeLivre() {

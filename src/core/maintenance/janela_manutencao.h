@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "dataset/aplica_alteracoes.h"
 #include "dataset/dataset.h"
 #include "maintenance/cores_grade.h"
 #include "maintenance/declaracao_janela.h"
@@ -21,8 +22,9 @@ class Transacao;
 
 class JanelaManutencao {
 public:
-    // Abre a lista de escolha da tecla e devolve o código escolhido (nada: desistiu).
-    using AbreLista = std::function<std::optional<std::string>(const TeclaLista&)>;
+    // Abre a lista de escolha, com o rótulo da linha corrente, e devolve a linha escolhida
+    // (nada: desistiu).
+    using AbreLista = std::function<std::optional<LinhaEscolhida>(const ListaEscolha&, const std::string& rotulo)>;
 
     JanelaManutencao(DeclaracaoJanela declaracao, ConexaoFirebird& conexao, Interacao& ui);
     ~JanelaManutencao();
@@ -55,6 +57,11 @@ public:
     int linhaAtual() const { return dados_.atual(); }
     // Valor digitado numa célula: vai à linha, põe em edição e muda o campo.
     bool defineTexto(int linha, int coluna, const std::string& texto);
+    // Campos de detalhe: o valor do campo na linha corrente (vazio sem linha) e o digitado.
+    std::string textoCampo(const std::string& campo) const;
+    void defineCampo(const std::string& campo, const std::string& texto);
+    // Campos que a regra de alteração da linha travou (só valem em edição).
+    const std::vector<std::string>& travados() const { return travados_; }
 
     // Ações dos botões e das teclas.
     void alterar();
@@ -63,8 +70,11 @@ public:
     void cancelar();
     bool excluir();     // true quando excluiu
     // F2/F3 em edição: abre a lista da tecla e põe o código na linha corrente. false quando a
-    // tecla não faz nada (fora de edição, tecla sem lista) ou o usuário desistiu.
+    // tecla não faz nada (fora de edição, tecla sem lista), o usuário desistiu ou a regra
+    // da lista recusou a linha escolhida.
     bool tecla(int f);
+    // O botão de uma lista de escolha (nos campos de detalhe), com as mesmas regras.
+    bool botaoLista(const std::string& botao);
     // "&OK" da grade livre: grava tudo; "Alteração Salva Com Sucesso!" quando deu certo.
     bool gravaGradeLivre();
 
@@ -75,6 +85,9 @@ private:
     enum class Aplicacao { Gravou, Recusou, Barrou };
 
     bool postaLinha();
+    bool escolhe(const ListaEscolha& lista);
+    void releLinha();
+    bool recusou(const ResultadoGravacao& resultado);
     void iniciaTransacao();
     Aplicacao aplica();
     void entraEmNavegacao();
@@ -87,6 +100,7 @@ private:
     std::unique_ptr<Transacao> transacao_;
     std::vector<std::string> titulos_;
     AbreLista abreLista_;
+    std::vector<std::string> travados_;
     bool edicao_ = false;
 };
 

@@ -21,21 +21,14 @@ std::optional<std::string> identificadorValido(const Dataset& ds) {
     return std::nullopt;
 }
 
-ColunaGrade mostra(std::string campo, std::string titulo) {
-    ColunaGrade c;
-    c.campo = std::move(campo);
-    c.titulo = std::move(titulo);
-    return c;
-}
-
-// Coluna de código, editável; os títulos de edição e de volta quando mudam.
-ColunaGrade codigo(std::string campo, std::string titulo, std::string tituloEdicao = {},
-                   std::string tituloNavegacao = {}) {
-    ColunaGrade c = mostra(std::move(campo), std::move(titulo));
-    c.tituloEdicao = std::move(tituloEdicao);
-    c.tituloNavegacao = std::move(tituloNavegacao);
-    c.editavel = c.codigo = true;
-    return c;
+// A lista de códigos fixos do Tribunal numa tecla: o código escolhido vai para o campo.
+ListaEscolha identificador(int tecla, int numero, const std::string& campo) {
+    ListaEscolha l;
+    l.tecla = tecla;
+    l.lista = "TFrmLocIdentificador";
+    l.numero = numero;
+    l.copia = {{campo, "Identificador"}};
+    return l;
 }
 
 }  // namespace
@@ -49,8 +42,8 @@ DeclaracaoJanela DeclaracaoUnidadeGestora() {
     d.chaves = {"EMPRESA"};
     d.modo = ModoAtualizacao::Alterados;
     d.edicao = EdicaoJanela::GradeLivre;
-    d.colunas = {mostra("EMPRESA", "Empresa"), mostra("NOME", "Descrição da Unidade"),
-                 codigo("CODAUDESP", "Código SICAP")};
+    d.colunas = {ColunaMostrada("EMPRESA", "Empresa"), ColunaMostrada("NOME", "Descrição da Unidade"),
+                 ColunaCodigo("CODAUDESP", "Código SICAP")};
     d.colunas.back().destaque = true;
     return d;
 }
@@ -62,8 +55,9 @@ DeclaracaoJanela DeclaracaoUnidOrc() {
     d.sql = SqlUnidOrc;
     d.tabela = "TABUNIDADE";
     d.chaves = {"PODER", "ORGAO", "UNIDADE"};
-    d.colunas = {mostra("CODLO", "Unid.Exec."), mostra("NOME", "Nome"), codigo("CODAUDESP", "Identificador (F2)")};
-    d.listas = {{.tecla = 2, .lista = "TFrmLocIdentificador", .numero = 0, .campo = "CODAUDESP"}};
+    d.colunas = {ColunaMostrada("CODLO", "Unid.Exec."), ColunaMostrada("NOME", "Nome"),
+                 ColunaCodigo("CODAUDESP", "Identificador (F2)")};
+    d.listas = {identificador(2, 0, "CODAUDESP")};
     d.recarregaAoCancelar = true;
     d.antesDoPost = identificadorValido;
     return d;
@@ -79,16 +73,15 @@ DeclaracaoJanela DeclaracaoContaBancaria() {
     d.modo = ModoAtualizacao::Todos;
     // O título de projeto da classificação, "Class. SICAP", dá lugar a "Classif. SICAP" no
     // primeiro Confirmar ou Cancelar.
-    d.colunas = {mostra("BANCO", "Banco"),
-                 mostra("AGENCIA", "Agência"),
-                 mostra("CONTA", "Conta"),
-                 mostra("RECUR", "Descrição"),
-                 mostra("BALCO", "Plano Contas"),
-                 mostra("EMPRESA", "Ent."),
-                 codigo("TIPO_AL", "Tipo SICAP", "Tipo SICAP(F2)"),
-                 codigo("CLASS_AL", "Class. SICAP", "Classif. SICAP(F3)", "Classif. SICAP")};
-    d.listas = {{.tecla = 2, .lista = "TFrmLocIdentificador", .numero = 1, .campo = "TIPO_AL"},
-                {.tecla = 3, .lista = "TFrmLocIdentificador", .numero = 2, .campo = "CLASS_AL"}};
+    d.colunas = {ColunaMostrada("BANCO", "Banco"),
+                 ColunaMostrada("AGENCIA", "Agência"),
+                 ColunaMostrada("CONTA", "Conta"),
+                 ColunaMostrada("RECUR", "Descrição"),
+                 ColunaMostrada("BALCO", "Plano Contas"),
+                 ColunaMostrada("EMPRESA", "Ent."),
+                 ColunaCodigo("TIPO_AL", "Tipo SICAP", "Tipo SICAP(F2)"),
+                 ColunaCodigo("CLASS_AL", "Class. SICAP", "Classif. SICAP(F3)", "Classif. SICAP")};
+    d.listas = {identificador(2, 1, "TIPO_AL"), identificador(3, 2, "CLASS_AL")};
     return d;
 }
 
@@ -100,9 +93,9 @@ DeclaracaoJanela DeclaracaoExtra() {
     d.tabela = "EXTRA";
     d.chaves = {"EXTRA"};
     d.modo = ModoAtualizacao::Todos;
-    d.colunas = {mostra("EMPRESA", "Ent."), mostra("EXTRA", "Ficha"), mostra("BALCO", "Plano TCE"),
-                 mostra("DESCRICAO", "Descrição"), codigo("TIPO_TCE", "Tipo SICAP", "Tipo SICAP(F2)")};
-    d.listas = {{.tecla = 2, .lista = "TFrmLocIdentificador", .numero = 3, .campo = "TIPO_TCE"}};
+    d.colunas = {ColunaMostrada("EMPRESA", "Ent."), ColunaMostrada("EXTRA", "Ficha"), ColunaMostrada("BALCO", "Plano TCE"),
+                 ColunaMostrada("DESCRICAO", "Descrição"), ColunaCodigo("TIPO_TCE", "Tipo SICAP", "Tipo SICAP(F2)")};
+    d.listas = {identificador(2, 3, "TIPO_TCE")};
     return d;
 }
 

@@ -151,6 +151,14 @@ std::string RemoveQuebras(std::string_view texto) {
     return r;
 }
 
+std::string RemoveControles(std::string_view texto) {
+    std::string r;
+    r.reserve(texto.size());
+    for (char c : texto)
+        if (static_cast<unsigned char>(c) >= 0x20) r += c;
+    return r;
+}
+
 std::string VersaoExe() { return TCEAL_VERSAO; }
 
 }  // namespace tceal

@@ -24,6 +24,8 @@ bool IguaisSemCaixa(std::string_view a, std::string_view b);
 std::string_view Apara(std::string_view texto);
 // Sem retornos de carro e quebras de linha.
 std::string RemoveQuebras(std::string_view texto);
+// Sem caracteres de controle (abaixo de 0x20): retornos, quebras, tabulações e os demais.
+std::string RemoveControles(std::string_view texto);
 // Versão do executável: maior.menor.revisão.compilação.
 std::string VersaoExe();
 

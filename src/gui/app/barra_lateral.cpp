@@ -5,11 +5,6 @@
 
 namespace tceal::gui {
 
-namespace {
-// Janela de manutenção ainda não feita: o botão existe e diz isso.
-const char* const kAindaNao = "Janela ainda não disponível nesta versão do módulo.";
-}
-
 BarraLateral::BarraLateral(QWidget* pai) : QWidget(pai) {
     setObjectName(QStringLiteral("BarraLateral"));
     setFixedWidth(132);
@@ -29,14 +24,14 @@ BarraLateral::BarraLateral(QWidget* pai) : QWidget(pai) {
     log_ = botao("BtnLogErros", QStringLiteral("Log de Erros"), imagens::Figura::Log);
 
     grupo(QStringLiteral("Parâmetros"));
-    parametro("BtnUnidadeGestora", QStringLiteral("Unidade Gestora"), true);
-    parametro("BtnTipoUnidOrcam", QStringLiteral("Tipo Unid.Orçam."), true);
-    parametro("BtnTipoContaBanc", QStringLiteral("Tipo Conta Banc."), true);
-    parametro("BtnTipoFichaExtra", QStringLiteral("Tipo Ficha Extra"), true);
-    parametro("BtnCadVinculo", QStringLiteral("Cad. Vinculo"), false);
-    parametro("BtnVinculoTCEAL", QStringLiteral("Vinculo TCE/AL"), false);
-    parametro("BtnPublRGFRREO", QStringLiteral("Publ. RGF/RREO"), false);
-    parametro("BtnReceitasDeduc", QStringLiteral("Receitas Deduç."), false);
+    parametro("BtnUnidadeGestora", QStringLiteral("Unidade Gestora"));
+    parametro("BtnTipoUnidOrcam", QStringLiteral("Tipo Unid.Orçam."));
+    parametro("BtnTipoContaBanc", QStringLiteral("Tipo Conta Banc."));
+    parametro("BtnTipoFichaExtra", QStringLiteral("Tipo Ficha Extra"));
+    parametro("BtnCadVinculo", QStringLiteral("Cad. Vinculo"));
+    parametro("BtnVinculoTCEAL", QStringLiteral("Vinculo TCE/AL"));
+    parametro("BtnPublRGFRREO", QStringLiteral("Publ. RGF/RREO"));
+    parametro("BtnReceitasDeduc", QStringLiteral("Receitas Deduç."));
     findChild<QToolButton*>(QStringLiteral("BtnReceitasDeduc"))->hide();  // oculto no produto
     coluna_->addStretch();
 }
@@ -59,14 +54,9 @@ QToolButton* BarraLateral::botao(const char* nome, const QString& texto, imagens
     return b;
 }
 
-void BarraLateral::parametro(const char* nome, const QString& texto, bool disponivel) {
+void BarraLateral::parametro(const char* nome, const QString& texto) {
     QToolButton* b = botao(nome, texto, imagens::Figura::Parametros);
     b->setIconSize(QSize(24, 24));
-    if (!disponivel) {
-        b->setEnabled(false);
-        b->setToolTip(QString::fromUtf8(kAindaNao));
-        return;
-    }
     const QString botao = QString::fromLatin1(nome);
     connect(b, &QToolButton::clicked, this, [this, botao] { emit parametroPedido(botao); });
 }

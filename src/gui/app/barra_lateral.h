@@ -19,13 +19,13 @@ public:
     QToolButton* btnLog() const { return log_; }
 
 signals:
-    // Um botão de "Parâmetros" com janela foi apertado (o nome do botão).
+    // Um botão de "Parâmetros" foi apertado (o nome do botão).
     void parametroPedido(const QString& botao);
 
 private:
     void grupo(const QString& titulo);
     QToolButton* botao(const char* nome, const QString& texto, imagens::Figura figura);
-    void parametro(const char* nome, const QString& texto, bool disponivel);
+    void parametro(const char* nome, const QString& texto);
 
     QVBoxLayout* coluna_;
     QToolButton* gerador_;

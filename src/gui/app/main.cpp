@@ -9,6 +9,7 @@
 #include "app/aplicacao.h"
 #include "app/interacao_janela.h"
 #include "app/janela_principal.h"
+#include "app/sinais.h"
 #include "config/pasta_configuracao.h"
 #include "data/tdm.h"
 
@@ -40,6 +41,7 @@ Argumentos leArgumentos(const QStringList& todos) {
 
 int main(int argc, char** argv) {
     using namespace tceal;
+    gui::BloqueiaSinais();
     gui::Aplicacao app(argc, argv);  // título da aplicação "TCE-AL"
     Argumentos a = leArgumentos(app.arguments());
     if (!a.valido) {
@@ -50,6 +52,7 @@ int main(int argc, char** argv) {
 
     // O módulo de dados (conexões fechadas), depois a janela principal; as figuras são
     // desenhadas quando pedidas e os leiautes nascem com cada gerador.
+    gui::ObservaSinais();  // SIGTERM, SIGINT e SIGHUP fecham o programa
     gui::InteracaoJanela ui;
     TDM dm(ui);
     gui::JanelaPrincipal janela({dm, ui, a.design});

@@ -7,7 +7,8 @@
 namespace tceal::gui {
 
 // Cria a janela do botão (pelo nome do botão: "BtnUnidadeGestora", "BtnTipoUnidOrcam",
-// "BtnTipoContaBanc", "BtnTipoFichaExtra"); nada para um botão sem janela.
+// "BtnTipoContaBanc", "BtnTipoFichaExtra", "BtnCadVinculo", "BtnVinculoTCEAL", "BtnPublRGFRREO",
+// "BtnReceitasDeduc"); nada para um botão sem janela.
 QDialog* CriaJanelaManutencao(const QString& botao, ContextoGui contexto, QWidget* pai);
 
 }  // namespace tceal::gui

@@ -1,9 +1,13 @@
 #include "maintenance/janela_base.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
@@ -12,11 +16,12 @@
 #include "app/caixas.h"
 #include "app/excecao.h"
 #include "app/imagens.h"
+#include "generation/campo_data.h"
 #include "data/tdm.h"
 #include "maintenance/faixa_titulo.h"
 #include "maintenance/grade_manutencao.h"
 #include "maintenance/janela_manutencao.h"
-#include "maintenance/lista_identificador.h"
+#include "maintenance/lista_escolha.h"
 #include "maintenance/modos.h"
 
 namespace tceal::gui {
@@ -34,9 +39,11 @@ void InteracaoManutencao::focaControle(const std::string& nome) {
 }
 
 JanelaBase::JanelaBase(DeclaracaoJanela declaracao, ContextoGui contexto, QWidget* pai)
-    : QDialog(pai), ui_(this) {
+    : QDialog(pai), ui_(this), ctx_(contexto) {
     nucleo_ = std::make_unique<JanelaManutencao>(std::move(declaracao), contexto.dm.Conexao, ui_);
-    nucleo_->defineAbreLista([this](const TeclaLista& t) { return abreLista(t); });
+    nucleo_->defineAbreLista([this](const ListaEscolha& l, const std::string& rotulo) {
+        return EscolheDaLista(this, ctx_, l, rotulo);
+    });
     setObjectName(QString::fromStdString(nucleo_->declaracao().nome));
     setWindowTitle(QStringLiteral("Contas"));  // o do projeto; trocado ao mostrar
     setFont(QFont(QStringLiteral("Tahoma")));
@@ -66,6 +73,7 @@ JanelaBase::JanelaBase(DeclaracaoJanela declaracao, ContextoGui contexto, QWidge
 
     corpo_ = new QVBoxLayout;
     corpo_->setContentsMargins(6, 6, 6, 6);
+    montaDetalhes();
     corpo_->addWidget(grade_, 1);
     auto* coluna = new QVBoxLayout(this);
     coluna->setContentsMargins(0, 0, 0, 0);
@@ -81,6 +89,97 @@ JanelaBase::JanelaBase(DeclaracaoJanela declaracao, ContextoGui contexto, QWidge
 }
 
 // A grade vai antes do núcleo que ela desenha (os membros morrem antes dos filhos).
+// Os campos de detalhe da declaração, linha a linha, cada um com o rótulo em cima e, ao
+// lado, o botão da sua lista de escolha.
+void JanelaBase::montaDetalhes() {
+    const auto& detalhes = nucleo_->declaracao().detalhes;
+    if (detalhes.empty()) return;
+    int linhas = 0;
+    for (const CampoDetalhe& d : detalhes) linhas = std::max(linhas, d.linha + 1);
+    for (int n = 0; n < linhas; ++n) {
+        auto* linha = new QHBoxLayout;
+        for (const CampoDetalhe& d : detalhes) {
+            if (d.linha != n) continue;
+            auto* caixa = new QVBoxLayout;
+            caixa->setSpacing(1);
+            auto* rotulo = new QLabel(QString::fromStdString(d.rotulo), this);
+            caixa->addWidget(rotulo);
+            auto* campo = new QHBoxLayout;
+            QWidget* controle = controleDe(d);
+            controle->setFixedWidth(std::max(controle->width(), rotulo->sizeHint().width()));
+            campo->addWidget(controle);
+            if (!d.botao.empty()) {
+                auto* b = new QToolButton(this);
+                b->setObjectName(QString::fromStdString(d.botao));
+                b->setProperty("rapido", true);
+                b->setIcon(imagens::icone(imagens::Figura::Localizar));
+                b->setToolTip(QString::fromStdString(d.dica));
+                b->setCursor(Qt::PointingHandCursor);
+                const std::string nome = d.botao;
+                connect(b, &QToolButton::clicked, this, [this, nome] { executa([&] { nucleo_->botaoLista(nome); }); });
+                campo->addWidget(b);
+            }
+            caixa->addLayout(campo);
+            linha->addLayout(caixa);
+        }
+        linha->setSpacing(10);
+        linha->addStretch();
+        corpo_->addLayout(linha);
+    }
+}
+
+QWidget* JanelaBase::controleDe(const CampoDetalhe& d) {
+    QWidget* controle = nullptr;
+    const int largura = fontMetrics().averageCharWidth() * d.largura + 14;
+    if (d.tipo == TipoDetalhe::Lista) {
+        auto* lista = new QComboBox(this);
+        for (const auto& [campo, itens] : nucleo_->declaracao().opcoes)
+            if (campo == d.campo)
+                for (const std::string& item : itens) lista->addItem(QString::fromStdString(item));
+        controle = lista;
+    } else if (d.tipo == TipoDetalhe::Data) {
+        controle = new CampoData(this);
+    } else {
+        controle = new QLineEdit(this);
+    }
+    controle->setFixedWidth(std::max(largura, d.tipo == TipoDetalhe::Texto ? 30 : 110));
+    ligaCampo(controle, d.campo);
+    return controle;
+}
+
+void JanelaBase::ligaCampo(QWidget* controle, const std::string& campo) {
+    controle->setObjectName(QString::fromStdString(campo));
+    controle->setProperty("dados", true);
+    controle->installEventFilter(this);
+    campos_.emplace_back(controle, campo);
+    auto manda = [this, campo](const QString& texto) {
+        if (nucleo_->emEdicao()) executa([&] { nucleo_->defineCampo(campo, texto.toStdString()); });
+    };
+    if (auto* e = qobject_cast<QLineEdit*>(controle)) connect(e, &QLineEdit::textEdited, this, manda);
+    if (auto* l = qobject_cast<QComboBox*>(controle)) connect(l, &QComboBox::textActivated, this, manda);
+    if (auto* d = qobject_cast<CampoData*>(controle))
+        connect(d, &QDateEdit::dateChanged, this, [d, manda] { manda(d->texto()); });
+    if (auto* m = qobject_cast<QPlainTextEdit*>(controle))
+        connect(m, &QPlainTextEdit::textChanged, this, [m, manda] { manda(m->toPlainText()); });
+}
+
+// Os campos mostram a linha corrente (a que está em edição, com o que foi digitado).
+void JanelaBase::mostraCampos() {
+    for (auto& [controle, campo] : campos_) {
+        const QString texto = QString::fromStdString(nucleo_->textoCampo(campo));
+        const QSignalBlocker quieto(controle);
+        if (auto* e = qobject_cast<QLineEdit*>(controle)) {
+            if (e->text() != texto) e->setText(texto);
+        } else if (auto* l = qobject_cast<QComboBox*>(controle)) {
+            l->setCurrentIndex(l->findText(texto));
+        } else if (auto* d = qobject_cast<CampoData*>(controle)) {
+            d->defineTexto(texto.left(10));
+        } else if (auto* m = qobject_cast<QPlainTextEdit*>(controle)) {
+            if (m->toPlainText() != texto) m->setPlainText(texto);
+        }
+    }
+}
+
 JanelaBase::~JanelaBase() { delete grade_; }
 
 // Cada botão no seu painel (pnlBtnIncluir...), que a janela esconde para tirar o botão. Os
@@ -183,6 +282,7 @@ void JanelaBase::executa(const std::function<void()>& acao) {
 }
 
 void JanelaBase::redesenha() {
+    mostraCampos();
     sincronizando_ = true;
     QModelIndex atual = grade_->currentIndex();
     modelo_->atualiza();
@@ -198,6 +298,8 @@ void JanelaBase::entraNoModo() {
     if (edicao) {
         LiberaEdicao(this);
         if (nucleo_->declaracao().edicao == EdicaoJanela::NaGrade) grade_->setEnabled(true);
+        for (const std::string& nome : nucleo_->travados())
+            if (auto* w = findChild<QWidget*>(QString::fromStdString(nome))) w->setEnabled(false);
     } else {
         BloqueiaEdicao(this);
     }
@@ -241,18 +343,9 @@ void JanelaBase::cancelar() {
 
 void JanelaBase::tecla(int f) { nucleo_->tecla(f); }
 
-std::optional<std::string> JanelaBase::abreLista(const TeclaLista& lista) {
-    if (lista.lista == "TFrmLocIdentificador") return EscolheIdentificador(this, lista.numero);
-    return std::nullopt;
-}
-
-void JanelaBase::ligaCampo(QWidget* campo) {
-    campo->setProperty("dados", true);
-    campo->installEventFilter(this);
-}
-
 bool JanelaBase::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() != QEvent::KeyPress) return QDialog::eventFilter(objeto, evento);
+    if (evento->type() != QEvent::KeyPress || qobject_cast<QPlainTextEdit*>(objeto))
+        return QDialog::eventFilter(objeto, evento);
     const int tecla = static_cast<QKeyEvent*>(evento)->key();
     if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Down) {
         focusNextChild();

@@ -4,6 +4,8 @@
 // a grade e a barra de confirmação (Confirmar, Cancelar, Sair). As regras estão na moldura do
 // núcleo (JanelaManutencao); aqui se desenha e se repassa.
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <QDialog>
 
@@ -50,23 +52,27 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
-    // A lista de escolha de uma tecla; as janelas com listas próprias acrescentam as suas.
-    virtual std::optional<std::string> abreLista(const TeclaLista& lista);
-    // Onde as janelas de campos de detalhe põem os seus campos (entre a grade e a barra).
+    // Onde ficam os campos de detalhe (acima da grade); as janelas podem pôr mais.
     QVBoxLayout* corpo() const { return corpo_; }
-    // Um campo ligado ao conjunto de dados: os modos o tratam como tal, e Enter ou seta
-    // para baixo passam ao próximo controle, seta para cima ao anterior.
-    void ligaCampo(QWidget* campo);
+    // Um campo ligado ao campo do conjunto de dados: mostra o valor da linha corrente, manda
+    // o que se digita, os modos o tratam como ligado, e Enter ou seta para baixo passam ao
+    // próximo controle, seta para cima ao anterior. O nome do objeto é o do campo.
+    void ligaCampo(QWidget* controle, const std::string& campo);
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    // Depois de cada passo: grade, campos e o modo; as janelas com controles próprios
+    // acrescentam os seus.
+    virtual void redesenha();
+    virtual void entraNoModo();
 
 private:
     QWidget* montaAcoes();
     QWidget* montaConfirmacao();
     QToolButton* botao(QWidget* barra, const char* nome, const QString& texto, int figura, bool grande);
     void executa(const std::function<void()>& acao);
-    void redesenha();
     void ajustaColunas();
-    void entraNoModo();
+    void montaDetalhes();
+    QWidget* controleDe(const CampoDetalhe& d);
+    void mostraCampos();
     void linhaMudou(int linha);
 
     void alterar();
@@ -77,7 +83,9 @@ private:
     void tecla(int f);
 
     InteracaoManutencao ui_;
+    ContextoGui ctx_;
     std::unique_ptr<JanelaManutencao> nucleo_;
+    std::vector<std::pair<QWidget*, std::string>> campos_;
     FaixaTitulo* faixa_;
     GradeManutencao* grade_;
     ModeloGrade* modelo_;

@@ -35,6 +35,7 @@ std::optional<TipoComponente> tipoDe(const QWidget* w) {
     if (qobject_cast<const QAbstractItemView*>(w)) return TipoComponente::Grade;
     if (qobject_cast<const QDateTimeEdit*>(w)) return TipoComponente::CampoDados;
     if (qobject_cast<const QCheckBox*>(w)) return TipoComponente::Marcacao;
+    if (qobject_cast<const QAbstractButton*>(w) && w->property("rapido").toBool()) return TipoComponente::Marcacao;
     if (qobject_cast<const QAbstractButton*>(w))
         return w->objectName().isEmpty() ? std::nullopt : std::optional(TipoComponente::BotaoBitmap);
     if (qobject_cast<const QLineEdit*>(w)) return ligado(w) ? TipoComponente::CampoDados : TipoComponente::EditSimples;

@@ -13,12 +13,12 @@ from sicap import grava  # noqa: E402
 AQUI = Path(__file__).parent
 
 # LeisOrcamentarias.xml (orçamento inicial): um registro, o do cliente (entidade 1), sem
-# Bimestre; PERCE 12,50 lido como "12,5" e limpo pelo tipo "S" (a vírgula vira branco).
+# Bimestre; PERCE 12,50 com ponto decimal e sem zeros à direita.
 LEIS = [("CodUndGestora", "12345678000195"), ("CodigoUA", "7000"), ("Exercicio", "2017"),
         ("Complementacao", ""), ("NumLeiPPA", "1400/2013"), ("DataLeiPPA", "10/12/2013"),
         ("DataPubLeiPPA", "11/12/2013"), ("NumLDO", "1480/2016"), ("DataLDO", "30/06/2016"),
         ("DataPubLDO", "01/07/2016"), ("NumLOA", "1500/2016"), ("DataLOA", "15/12/2016"),
-        ("DataPubLOA", "16/12/2016"), ("PercCreditoAdicional", "12 5"), ("PercOpCreditoAntecipacao", "0"),
+        ("DataPubLOA", "16/12/2016"), ("PercCreditoAdicional", "12.5"), ("PercOpCreditoAntecipacao", "0"),
         ("PercOpCreditoInterno", "0"), ("PercOpCreditoExterno", "0")]
 
 

@@ -6,6 +6,9 @@
 #include <array>
 #include <cstdio>
 
+#include "dataset/pacote_dados.h"
+#include "disco_pequeno.h"
+#include "generation/log_erros.h"
 #include "instalacao_geracao.h"
 
 namespace tceal {
@@ -122,6 +125,61 @@ TEST_F(Tceal, Exigibilidade) {
     EXPECT_EQ(tceal("exigibilidade --pasta " + inst.banco.pasta() + " --entidade 77 --referencia 03" + saida).saida, 4);
     EXPECT_NE(tceal("--help").texto.find("tceal exigibilidade --pasta DIR --referencia 03|06 --entidade N --saida DIR"),
               std::string::npos);
+}
+
+// Um registro do log por linha: retorno, quebra de linha e tabulação de um valor saem
+// como brancos.
+TEST_F(Tceal, LogUmRegistroPorLinha) {
+    Dataset log = CriaCdsLog();
+    log.append();
+    log.define("ARQUIVO", "Credor.xml");
+    log.define("TIPOERRO", "Impeditivo");
+    log.define("PROBLEMA", "Nome\tcom\r\nquebras");
+    log.define("CORRECAO", "linha 1\rlinha 2\nfim");
+    log.append();
+    log.define("ARQUIVO", "Orgao.xml");
+    log.define("TIPOERRO", "Indicativo");
+    log.define("PROBLEMA", "simples");
+    log.define("CORRECAO", "ok");
+    log.post();
+    GravaPacoteDados(log, inst.logErros());
+    inst.banco.conexao().fecha();
+    Resultado r = tceal("log --pasta " + inst.banco.pasta());
+    EXPECT_EQ(r.saida, 0);
+    EXPECT_EQ(r.texto, "Credor.xml\tImpeditivo\tNome com  quebras\tlinha 1 linha 2 fim\n"
+                       "Orgao.xml\tIndicativo\tsimples\tok\n");
+}
+
+// Disco cheio: saída 2, e a pasta fica com os arquivos da geração anterior. Pasta somente
+// leitura: saída 4, nada gerado.
+TEST_F(Tceal, DiscoCheioEPastaSomenteLeitura) {
+    teste::DiscoPequeno disco(inst.saida, "1m");
+    if (!disco.disponivel()) GTEST_SKIP() << "sem permissão para montar tmpfs";
+    ASSERT_EQ(gerar("02").saida, 0);
+    const std::string anterior = inst.arquivo("BIM022017", "InfoRemessa.xml");
+    disco.enche(48 * 1024);
+    Resultado cheio = gerar("02");
+    EXPECT_EQ(cheio.saida, 2) << cheio.texto;
+    EXPECT_NE(cheio.texto.find("\tArquivo não Gravado\t"), std::string::npos) << cheio.texto;
+    EXPECT_EQ(inst.arquivo("BIM022017", "InfoRemessa.xml"), anterior);
+
+    ASSERT_TRUE(disco.somenteLeitura());
+    Resultado leitura = gerar("02");
+    EXPECT_EQ(leitura.saida, 4);
+    EXPECT_EQ(leitura.texto, "");
+}
+
+// Pasta de dados com acentos no KOVA.INI: a base abre e a remessa sai.
+TEST_F(Tceal, PastaDeDadosComAcento) {
+    inst.banco.conexao().fecha();
+    const std::filesystem::path pasta = inst.banco.pasta(), dados = pasta / "dados" / "ação";
+    std::filesystem::create_directories(dados);
+    for (const char* sub : {"ARQ2017", "TABDEF"}) std::filesystem::rename(pasta / sub, dados / sub);
+    std::ofstream(pasta / "KOVA.INI", std::ios::binary | std::ios::trunc)
+        << "[KOVA]\r\nAno=2017\r\nServidor=\r\nSO_Servidor=LINUX\r\nCaminho_Base_Dados=" << dados.string() << "/\r\n";
+    Resultado r = gerar("02");
+    EXPECT_EQ(r.saida, 0) << r.texto;
+    EXPECT_TRUE(inst.existe("BIM022017", "InfoRemessa.xml"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "data/erro_banco.h"
 #include "data/parametros_sql.h"
 #include "erros.h"
+#include "esquema/esquema.h"
 
 namespace tceal {
 namespace {
@@ -512,6 +513,23 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSql{"-- :NAO\nX = /* :NAO */ :SIM", "-- :NAO\nX = /* :NAO */ ?", {"SIM"}},
         CasoSql{"X = ? AND Y = :B", "X = ? AND Y = ?", {"", "B"}},
         CasoSql{"X = :1 AND Y = ':'", "X = :1 AND Y = ':'", {}}));
+
+// Pasta e arquivo com acentos: o caminho vai ao motor em UTF-8 e abre, na criação, na
+// conexão e na carga do esquema que o montador da demonstração usa.
+TEST(CaminhoComAcento, CriaConectaECarregaEsquema) {
+    teste::PastaTemporaria pasta;
+    const std::filesystem::path dados = pasta.caminho() / "dados" / "ação";
+    std::filesystem::create_directories(dados);
+    const std::string caminho = (dados / "CONTÁBIL.FDB").string();
+    esquema::criaComEsquema(caminho, "CREATE TABLE T (X INTEGER);\n");
+    ParametrosConexao p;
+    p.banco = caminho;
+    ConexaoFirebird conexao(p);
+    Consulta q(conexao, "SELECT COUNT(*) FROM T");
+    q.abre();
+    ASSERT_TRUE(q.proximo());
+    EXPECT_EQ(q.texto(0), "0");
+}
 
 }  // namespace
 }  // namespace tceal

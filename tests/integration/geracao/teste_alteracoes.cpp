@@ -242,5 +242,48 @@ TEST_F(AlteracoesTeste, ReferenciasEOrdemNaExecucao) {
                                                 "DecretoAltOrcamentaria.xml"}));
 }
 
+// Um decreto do último dia do período às 15h entra no período (a data, não o instante, é
+// comparada) e não no seguinte; a publicação com hora sai como data.
+TEST_F(AlteracoesTeste, DecretoComHoraNoUltimoDiaDoPeriodo) {
+    inst.banco.insere("CADDECRETO", {{"DECRETO", "50"}, {"DTLAN", "30/04/2017 15:00:00"},
+                                     {"DATAPUB", "30/04/2017 09:15:00"}, {"LEI", "1550/2017"},
+                                     {"DTLEI", "20/04/2017 10:00:00"}, {"HISTORICO", "DE TARDE"}});
+    inst.banco.insere("DESALD", {{"NLANC", 50}, {"FICHA", 200}, {"DECRETO", "50"}, {"DTLAN", "30/04/2017"},
+                                 {"VALOR", "7,00"}, {"IE", 3}});
+    for (auto [bim, listado] : {std::pair{"02", true}, {"03", false}}) {
+        referencia(bim);
+        AlteracoesLeis(g);
+        const std::string leis = gerado("AlteracoesLeis.xml");
+        EXPECT_EQ(leis.find("<NumDocumentoAlteracao>50</NumDocumentoAlteracao>\r\n"
+                            "<DataDocumentoAlteracao>30/04/2017</DataDocumentoAlteracao>\r\n"
+                            "<DataPublicacaoDocumentoAlteracao>30/04/2017</DataPublicacaoDocumentoAlteracao>") !=
+                      std::string::npos,
+                  listado)
+            << bim;
+    }
+    referencia("02");
+    AlteracaoOrcamentaria(g);
+    EXPECT_NE(gerado("AlteracaoOrcamentaria.xml").find("<NumDocAlteracao>50</NumDocAlteracao>\r\n"
+                                                       "<DataDocAlteracao>30/04/2017</DataDocAlteracao>\r\n"
+                                                       "<DataPubDocAlteracao>30/04/2017</DataPubDocAlteracao>"),
+              std::string::npos);
+}
+
+// O percentual de créditos adicionais com ponto decimal, sem zeros à direita, no tamanho do
+// campo (quatro caracteres).
+TEST_F(AlteracoesTeste, PercentualDeCreditoAdicional) {
+    struct Caso { const char* perce; const char* escrito; };
+    for (auto c : {Caso{"12.50", "12.5"}, Caso{"5.00", "5"}, Caso{"0.75", "0.75"}, Caso{"12.25", "12.3"},
+                   Caso{"100.00", "100"}, Caso{"100.50", "101"}}) {
+        inst.banco.executa(std::string("UPDATE PARAMORC SET PERCE = ") + c.perce);
+        referencia("00");
+        LeisOrcamentarias(g);
+        EXPECT_NE(gerado("LeisOrcamentarias.xml")
+                      .find(std::string("<PercCreditoAdicional>") + c.escrito + "</PercCreditoAdicional>"),
+                  std::string::npos)
+            << c.perce;
+    }
+}
+
 }  // namespace
 }  // namespace tceal

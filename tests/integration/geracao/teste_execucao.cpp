@@ -216,14 +216,19 @@ TEST(ExecucaoCancelamento, NoMeioDeUmArquivo) {
     EXPECT_EQ(inst.gera(inst.escolhas("02 - BIMESTRE")), FimGeracao::Sucesso);
     EXPECT_NE(inst.arquivo("BIM022017", "Orgao.xml").find("<CodOrgao>03</CodOrgao>"), std::string::npos);
 
-    // Cancelar de novo no mesmo arquivo: a cópia anterior (gravada "Orgao.xml", apagada como
-    // "Orgao.XML") não fica para trás.
+    // Cancelar de novo no mesmo arquivo: a pasta fica como a geração anterior a deixou, com a
+    // cópia anterior completa (gravada "Orgao.xml", aberta como "Orgao.XML"), e sem a
+    // preparação da geração cancelada ao lado.
+    const std::string anterior = inst.arquivo("BIM022017", "Orgao.xml");
     inst.ui = {};
     inst.ui.aCadaRegistro = [&](const std::string& arquivo) {
         if (arquivo == "Orgao.XML") CancelaGeracao = true;
     };
     EXPECT_EQ(inst.gera(inst.escolhas("02 - BIMESTRE")), FimGeracao::Cancelada);
-    EXPECT_FALSE(inst.existe("BIM022017", "Orgao.xml"));
+    EXPECT_EQ(inst.arquivo("BIM022017", "Orgao.xml"), anterior);
+    std::vector<std::string> naSaida;
+    for (const auto& e : std::filesystem::directory_iterator(inst.saida)) naSaida.push_back(e.path().filename());
+    EXPECT_EQ(naSaida, std::vector<std::string>{"BIM022017"});
 }
 
 TEST(ExecucaoErro, ErroNumGeradorFechaAGeracaoESobe) {

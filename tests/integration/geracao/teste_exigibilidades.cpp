@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "arquivos_esperados.h"
 #include "dataset/pacote_dados.h"
@@ -187,6 +189,8 @@ TEST_F(ExigibilidadeTeste, SemDadosSoOEnvelope) {
 }
 
 // Cancelar no meio: nenhum arquivo com o nome (nem o de antes), nenhuma mensagem, log intocado.
+// Cancelado no meio: o relatório anterior fica como estava (só um relatório completo o
+// substitui), sem temporário, mensagem nem log.
 TEST_F(ExigibilidadeTeste, CanceladoNoMeioNaoDeixaArquivo) {
     insereCadastros(inst.banco);
     insereMovimento(inst.banco);
@@ -197,10 +201,12 @@ TEST_F(ExigibilidadeTeste, CanceladoNoMeioNaoDeixaArquivo) {
     };
     EXPECT_EQ(gera("03 - BIMESTRE"), FimGeracao::Cancelada);
     EXPECT_EQ(registros, 2);
-    EXPECT_FALSE(fs::exists(inst.saida / kArquivo));
+    std::ifstream anterior(inst.saida / kArquivo);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(anterior), {}), "relatório anterior");
     EXPECT_TRUE(inst.ui.mensagens.empty());
     EXPECT_FALSE(fs::exists(inst.logErros()));
-    for (const auto& e : fs::directory_iterator(inst.saida)) ADD_FAILURE() << "sobrou " << e.path();
+    for (const auto& e : fs::directory_iterator(inst.saida))
+        if (e.path().filename() != kArquivo) ADD_FAILURE() << "sobrou " << e.path();
 
     // O cancelamento anterior não impede o próximo relatório.
     inst.ui.aCadaRegistro = nullptr;

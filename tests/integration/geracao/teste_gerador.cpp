@@ -119,5 +119,39 @@ TEST_F(GeradorTeste, FiltroDeEntidadeDaConsulta) {
     EXPECT_EQ(g.CdsGeral.quantidade(), 2);
 }
 
+// Cancelado entre o último registro e a gravação: o arquivo não existe e a linha fica sem
+// situação (nenhuma linha nomeia um arquivo que não foi gravado). O arquivo que não se
+// grava tem a situação própria, com a figura de impeditivo, e fica na lista da geração.
+TEST_F(GeradorTeste, ArquivoNaoGravadoNaoApareceComoGerado) {
+    ASSERT_TRUE(g.CRIAR_ARQ(g.Tipo_Arq, "Teste.xml"));
+    Dataset ds = umRegistro();
+    CancelaGeracao = true;
+    g.Fecha_arq(g.Tipo_Arq, "Teste.xml", 1, ds);
+    CancelaGeracao = false;
+    EXPECT_EQ(inst.ui.linhas.back().status, "");
+    EXPECT_FALSE(std::filesystem::exists(inst.saida / "Teste.xml"));
+    EXPECT_TRUE(g.NaoGravados.empty());
+
+    g.Caminho = inst.saida.string() + "/nao_existe/";
+    ASSERT_TRUE(g.CRIAR_ARQ(g.Tipo_Arq, "Teste.xml"));
+    g.Fecha_arq(g.Tipo_Arq, "Teste.xml", 1, ds);
+    EXPECT_EQ(inst.ui.linhas.back().status, "Arquivo não Gravado");
+    EXPECT_EQ(inst.ui.linhas.back().imagem, 4);
+    EXPECT_EQ(g.NaoGravados, std::vector<std::string>{"Teste.xml"});
+}
+
+// Os textos do log perdem os caracteres de controle que o XML não aceita (um nome com o
+// byte 0x01); retorno, quebra e tabulação ficam. O log se grava e se lê de volta.
+TEST_F(GeradorTeste, LogSemCaracteresDeControle) {
+    ASSERT_TRUE(g.CRIAR_ARQ(g.Tipo_Arq, "Credor.xml"));
+    g.LOG("E", std::string("Nome X\x01Y\x1F (Cod:1)\tlinha\r\nsegunda"), "corrija\x02");
+    const auto arquivo = inst.saida / "LOG_VIDEZ.XML";
+    GravaPacoteDados(g.CdsLog, arquivo);
+    Dataset lido = LePacoteDados(arquivo);
+    ASSERT_EQ(lido.quantidade(), 1);
+    EXPECT_EQ(lido.texto("PROBLEMA"), "Nome XY (Cod:1)\tlinha\r\nsegunda");
+    EXPECT_EQ(lido.texto("CORRECAO"), "corrija");
+}
+
 }  // namespace
 }  // namespace tceal

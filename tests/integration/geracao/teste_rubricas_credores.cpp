@@ -268,7 +268,9 @@ TEST_F(RubricasCredoresTeste, CancelarNoMeioDosCredoresNaoGravaOArquivo) {
         if (arquivo == "Credor.xml") CancelaGeracao = true;
     };
     inst.gera(inst.escolhas("02 - BIMESTRE"));
-    EXPECT_TRUE(inst.existe("BIM022017", "RubricasRecDesp.xml"));
+    // A geração cancelada deixa a pasta como estava: nem os arquivos gravados antes do
+    // cancelamento passam para ela.
+    EXPECT_FALSE(inst.existe("BIM022017", "RubricasRecDesp.xml"));
     EXPECT_FALSE(inst.existe("BIM022017", "Credor.xml"));
     EXPECT_EQ(inst.ui.linhas.back().arquivo, "Credor.xml");
     EXPECT_EQ(inst.ui.linhas.back().status, "");

@@ -22,8 +22,10 @@ using teste::InstalacaoGeracao;
 class JanelasManutencao : public testing::Test {
 protected:
     InstalacaoGeracao inst;
-    std::deque<std::optional<std::string>> escolhas;  // respostas das listas de escolha
+    std::deque<std::optional<std::string>> escolhas;  // respostas das listas de identificadores
+    std::deque<std::optional<LinhaEscolhida>> linhas;  // respostas das outras listas
     std::vector<std::string> listasAbertas;           // "TFrmLocIdentificador 0"...
+    std::vector<std::string> rotulos;
 
     void SetUp() override {
         // Unidades: 02/02/01 com dotação, 03/03/01 só no PPA, 04/04/01 só com ficha extra,
@@ -49,10 +51,16 @@ protected:
 
     std::unique_ptr<JanelaManutencao> abre(DeclaracaoJanela d) {
         auto j = std::make_unique<JanelaManutencao>(std::move(d), inst.banco.conexao(), inst.ui);
-        j->defineAbreLista([this](const TeclaLista& t) {
-            listasAbertas.push_back(t.lista + " " + std::to_string(t.numero));
-            std::optional<std::string> r;
-            if (!escolhas.empty()) r = escolhas.front(), escolhas.pop_front();
+        j->defineAbreLista([this](const ListaEscolha& l, const std::string& rotulo) {
+            listasAbertas.push_back(l.lista + " " + std::to_string(l.numero));
+            rotulos.push_back(rotulo);
+            std::optional<LinhaEscolhida> r;
+            if (l.lista != "TFrmLocIdentificador") {
+                if (!linhas.empty()) r = linhas.front(), linhas.pop_front();
+            } else if (!escolhas.empty()) {
+                if (escolhas.front()) r = LinhaEscolhida{{"Identificador", *escolhas.front()}};
+                escolhas.pop_front();
+            }
             return r;
         });
         j->abre();

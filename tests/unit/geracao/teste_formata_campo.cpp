@@ -58,6 +58,8 @@ INSTANTIATE_TEST_SUITE_P(Texto, FormataCampoCasos, testing::Values(
     Caso{"S", "ABCDEF", 0, ""},
     Caso{"S", "ABCDEF", -1, ""},
     Caso{"S", "中文ñ€–", 10, "  ñ€–"},           // fora da página vira "?", e "?" vira branco
+    Caso{"S", "X\x01Y\tZ\x1F!", 10, "XYZ "},         // controles saem como as quebras
+    Caso{"S", "A\fB", 10, "A B"},                  // o avanço de página continua branco
     Caso{"s", "çãé", 2, "ca"}));
 
 INSTANTIATE_TEST_SUITE_P(Codigo, FormataCampoCasos, testing::Values(

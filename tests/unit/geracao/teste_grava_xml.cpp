@@ -3,7 +3,9 @@
 
 #include <array>
 #include <chrono>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -11,6 +13,7 @@
 #include "generation/cancelamento.h"
 #include "generation/formata_campo.h"
 #include "generation/grava_xml.h"
+#include "disco_pequeno.h"
 #include "interacao_gravada.h"
 #include "pasta_temporaria.h"
 
@@ -208,6 +211,71 @@ TEST_F(GravaXMLTeste, SubstituiArquivoAnteriorDoMesmoNome) {
     ASSERT_TRUE(GravaXML(pasta.texto(), nome, orgaos(), ui));
     EXPECT_EQ(conteudo(pasta.caminho() / "Orgao.xml").rfind("<?xml", 0), 0u);
     EXPECT_EQ(arquivosDa(pasta.caminho()), std::vector<std::string>{"Orgao.xml"});
+}
+
+// Valores gravados sem o tipo "S" (o texto de uma publicação, por exemplo): "&", "<" e ">"
+// viram referências e os caracteres de controle que o XML não aceita saem. O arquivo é
+// sempre XML bem formado e o leitor vê o texto como estava, menos os controles.
+TEST_F(GravaXMLTeste, ValorCruComCaracteresDoXmlSaiBemFormado) {
+    struct Caso { const char* valor; const char* gravado; const char* lido; };
+    const Caso casos[] = {
+        {"A & B <i> C > D", "A &amp; B &lt;i&gt; C &gt; D", "A & B <i> C > D"},
+        {"X\x01Y\x1F" "Z\x0B", "XYZ", "XYZ"},
+        {"sem nada", "sem nada", "sem nada"},
+    };
+    Dataset ds("Publicacao");
+    ds.adicionaTexto("Texto", 100);
+    for (const Caso& c : casos) {
+        ds.append();
+        ds.define("Texto", c.valor);
+    }
+    ds.post();
+    std::string nome = "Publicacao.xml";
+    ASSERT_TRUE(GravaXML(pasta.texto(), nome, ds, ui));
+    const std::string texto = conteudo(pasta.caminho() / "Publicacao.xml");
+    const std::string arquivo = (pasta.caminho() / "Publicacao.xml").string();
+    for (std::size_t i = 0; i < std::size(casos); ++i) {
+        EXPECT_NE(texto.find(std::string("<Texto>") + casos[i].gravado + "</Texto>"), std::string::npos) << i;
+        EXPECT_EQ(executa("xmllint --xpath 'string(/Sicap/Publicacao[" + std::to_string(i + 1) + "]/Texto)' '" +
+                          arquivo + "'"),
+                  casos[i].lido);
+    }
+}
+
+// Disco cheio de verdade (tmpfs pequeno): o arquivo não gravado dá false e a mensagem do
+// produto, não deixa temporário, e a cópia anterior, completa, continua lá.
+TEST_F(GravaXMLTeste, DiscoCheioMantemACopiaAnterior) {
+    teste::DiscoPequeno disco(pasta.caminho() / "disco", "64k");
+    if (!disco.disponivel()) GTEST_SKIP() << "sem permissão para montar tmpfs";
+    const std::string destino = (pasta.caminho() / "disco").string() + "/";
+    std::string nome = "Orgao.xml";
+    ASSERT_TRUE(GravaXML(destino, nome, orgaos(), ui));
+    const std::string anterior = conteudo(pasta.caminho() / "disco" / "Orgao.xml");
+
+    Dataset grande("Orgao");
+    grande.adicionaTexto("Nome", 100);
+    for (int r = 0; r < 5000; ++r) {
+        grande.append();
+        grande.define("Nome", "órgão de um arquivo que não cabe no disco " + std::to_string(r));
+    }
+    grande.post();
+    nome = "Orgao.xml";
+    EXPECT_FALSE(GravaXML(destino, nome, grande, ui));
+    ASSERT_EQ(ui.mensagens.size(), 1u);
+    EXPECT_EQ(ui.mensagens[0].texto.rfind("Ocorreu um erro ao gerar o arquivo XML para Orgao!\rErro: ", 0), 0u);
+    EXPECT_NE(ui.mensagens[0].texto.find(std::strerror(ENOSPC)), std::string::npos) << ui.mensagens[0].texto;
+    EXPECT_EQ(arquivosDa(pasta.caminho() / "disco"), std::vector<std::string>{"Orgao.xml"});
+    EXPECT_EQ(conteudo(pasta.caminho() / "disco" / "Orgao.xml"), anterior);
+}
+
+// O nome novo substitui o de mesma grafia em outra caixa ("ORGAO.XML"), só depois de
+// completo; outros arquivos da pasta ficam.
+TEST_F(GravaXMLTeste, SubstituiONomeQueDifereSoNaCaixa) {
+    std::ofstream(pasta.caminho() / "ORGAO.XML") << "antigo";
+    std::ofstream(pasta.caminho() / "Outro.xml") << "outro";
+    std::string nome = "Orgao.xml";
+    ASSERT_TRUE(GravaXML(pasta.texto(), nome, orgaos(), ui));
+    EXPECT_EQ(arquivosDa(pasta.caminho()), (std::vector<std::string>{"Orgao.xml", "Outro.xml"}));
 }
 
 }  // namespace

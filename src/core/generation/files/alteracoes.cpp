@@ -1,5 +1,6 @@
 #include "generation/files/alteracoes.h"
 
+#include <cstdint>
 #include <string>
 
 #include "generation/files/cabecalho.h"
@@ -7,12 +8,30 @@
 #include "generation/formata_campo.h"
 #include "generation/gerador.h"
 #include "generation/leiaute.h"
+#include "text/ponto_fixo.h"
+#include "text/regional.h"
 
 namespace tceal {
 
 namespace {
 
 std::string texto(Gerador& g, const char* coluna) { return g.CdsGeral.texto(coluna); }
+
+// Número com ponto decimal, sem zeros à direita e com as casas que cabem no tamanho:
+// 12,50 dá "12.5"; 12,25 em quatro caracteres dá "12.3". Vazio fica vazio.
+std::string percentual(const std::string& valor, int tamanho) {
+    if (valor.empty()) return {};
+    std::int64_t d = DecimilesimosDe(regional::leReal(valor));
+    std::string t;
+    for (int casas = 2; casas >= 1; --casas) {
+        t = TextoPontoFixo(d, casas, '.', 0);
+        while (t.back() == '0') t.pop_back();
+        if (t.back() == '.') t.pop_back();
+        if (int(t.size()) <= tamanho) return t;
+    }
+    std::int64_t inteiro = (d + (d < 0 ? -5000 : 5000)) / 10000;  // metade para longe do zero
+    return std::to_string(inteiro).substr(0, std::size_t(tamanho));
+}
 
 // Leis do plano plurianual e da LDO (PPA_CADASTRO) e da LOA (PARAMORC), em consultas de
 // um valor só; a última lei de alteração do plano vem na consulta, mas não vai ao arquivo.
@@ -49,7 +68,7 @@ std::string consultaAlteracoesLeis(const Gerador& g) {
            "INNER JOIN DESDIS C ON C.FICHA = B.FICHA INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA "
            "WHERE NOT EXISTS(SELECT Z.LEI FROM PARAMORC Z WHERE Z.LEI = A.LEI AND "
            "EXTRACT(YEAR FROM A.DTLEI) = EXTRACT(YEAR FROM Z.DTLEI)) "
-           "AND (A.DTLAN >= '" + g.dtini + "' AND A.DTLAN <= '" + g.dtfim + "') " +
+           "AND (CAST(A.DTLAN AS DATE) >= '" + g.dtini + "' AND CAST(A.DTLAN AS DATE) <= '" + g.dtfim + "') " +
            "UNION ALL "
            "SELECT B.EMPRESA, B.CGC AS CODUNDGESTORA, (SELECT CADCLI.MEXER FROM CADCLI) AS EXERCICIO, "
            "P.CODLEI AS DOCUMENTO, P.DTINIALT AS DATADOCUMENTO, P.DTPUBL AS DATAPUBLEIALTERACAO, "
@@ -126,7 +145,7 @@ void LeisOrcamentarias(Gerador& g) {
         for (const char* lei : {"NumLeiPPA", "NumLDO", "NumLOA"}) r.define(lei, FormataCampo("S", texto(g, lei), 20));
         for (const char* data : {"DataLeiPPA", "DataPubLeiPPA", "DataLDO", "DataPubLDO", "DataLOA", "DataPubLOA"})
             r.define(data, FormataCampo("D", texto(g, data), 10));
-        r.define("PercCreditoAdicional", FormataCampo("S", texto(g, "PercCreditoAdicional"), 4));
+        r.define("PercCreditoAdicional", percentual(texto(g, "PercCreditoAdicional"), 4));
         r.define("PercOpCreditoAntecipacao", FormataCampo("S", texto(g, "PercOpCreditoantecipacao"), 4));
         r.define("PercOpCreditoInterno", FormataCampo("S", texto(g, "PercOpCreditoInterno"), 4));
         r.define("PercOpCreditoExterno", FormataCampo("S", texto(g, "PercOpCreditoExterno"), 4));
@@ -163,7 +182,7 @@ void AlteracaoOrcamentaria(Gerador& g) {
          Texto("DataLeiAutorizacao", 10), Texto("DataPubLeiAutorizacao", 10), Texto("NumAlteracao", 5),
          Texto("TipoAlteracao", 2), Texto("ValorAlteracao", 17)});
     const std::string sql = consultaAlteracoes(
-        g, "'2' AS TIPO, E.DATAPUB AS DATAPUBLICACAO, E.LEI AS NUMEROLEIAUTORIZA, E.DTLEI AS DATALEIAUTORIZA, "
+        g, "'2' AS TIPO, CAST(E.DATAPUB AS DATE) AS DATAPUBLICACAO, E.LEI AS NUMEROLEIAUTORIZA, E.DTLEI AS DATALEIAUTORIZA, "
            "E.DATAPUB AS DATALEIPUBLICACAO, ");
     despesa::GeraArquivo(g, "AlteracaoOrcamentaria.xml", std::move(leiaute), sql, [&](Dataset& r) {
         preencheDotacao(g, r, "CodContaDespesa");

@@ -1,0 +1,64 @@
+#include "generation/pasta_execucao.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "config/caminho_base.h"
+#include "erros.h"
+#include "generation/arquivos_temporarios.h"
+
+namespace tceal {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+[[noreturn]] void naoGrava(const fs::path& pasta, const std::string& motivo) {
+    throw Erro("Não foi possível gravar na pasta " + pasta.string() + "/: " + motivo);
+}
+
+// Cria e apaga um temporário: só assim se sabe se a pasta aceita arquivos (sistema de
+// arquivos somente leitura, permissões, que para root não valem).
+void confereGravacao(const fs::path& pasta) {
+    fs::path teste = NomeTemporario(pasta / "TCEAL");
+    int fd = ::open(teste.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) naoGrava(pasta, std::strerror(errno));
+    ::close(fd);
+    fs::remove(teste);
+}
+
+}  // namespace
+
+PastaExecucao::PastaExecucao(const std::string& pasta) : final_(CaminhoNativo(pasta)) {
+    while (!final_.has_filename() && final_.has_relative_path()) final_ = final_.parent_path();
+    std::error_code erro;
+    fs::create_directory(final_, erro);
+    if (erro) naoGrava(final_, erro.message());
+    RemoveSobrasTemporarias(final_.parent_path());
+    RemoveSobrasTemporarias(final_);
+    confereGravacao(final_);
+    preparacao_ = NomeTemporario(final_);
+    fs::create_directory(preparacao_, erro);
+    if (erro) naoGrava(final_.parent_path(), erro.message());
+}
+
+PastaExecucao::~PastaExecucao() {
+    // Uma preparação que não se consegue remover fica com o nome temporário, e a próxima
+    // execução a remove (RemoveSobrasTemporarias).
+    std::error_code ignorado;
+    fs::remove_all(preparacao_, ignorado);
+}
+
+std::string PastaExecucao::preparacao() const { return preparacao_.string() + "/"; }
+
+void PastaExecucao::publica() {
+    std::vector<fs::path> arquivos;  // a lista antes: a pasta muda a cada renomeação
+    for (const auto& arquivo : fs::directory_iterator(preparacao_)) arquivos.push_back(arquivo.path());
+    for (const fs::path& arquivo : arquivos) SubstituiPorRenomeacao(arquivo, final_ / arquivo.filename());
+}
+
+}  // namespace tceal

@@ -1,0 +1,208 @@
+// A pasta da execução sobre bases reais: os arquivos passam da preparação para a pasta só
+// quando a geração termina normalmente; falha, cancelamento, disco cheio e pasta somente
+// leitura deixam a pasta como estava; sobras de execuções interrompidas saem.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <map>
+
+#include "dataset/pacote_dados.h"
+#include "disco_pequeno.h"
+#include "instalacao_geracao.h"
+
+namespace tceal {
+namespace {
+
+namespace fs = std::filesystem;
+using teste::InstalacaoGeracao;
+
+// Nome e conteúdo de cada arquivo da pasta (e das subpastas, com o caminho relativo).
+std::map<std::string, std::string> retrato(const fs::path& pasta) {
+    std::map<std::string, std::string> r;
+    for (const auto& e : fs::recursive_directory_iterator(pasta)) {
+        std::string nome = fs::relative(e.path(), pasta).string();
+        if (e.is_directory()) {
+            r[nome + "/"] = "";
+            continue;
+        }
+        std::ifstream in(e.path(), std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        r[nome] = s.str();
+    }
+    return r;
+}
+
+bool bemFormado(const fs::path& arquivo) {
+    return std::system(("xmllint --noout '" + arquivo.string() + "' 2>/dev/null").c_str()) == 0;
+}
+
+// Uma execução boa e, depois, um cancelamento no meio e uma falha num gerador: a pasta da
+// execução fica byte a byte como a boa a deixou, sem preparação ao lado.
+TEST(PastaExecucao, CancelamentoOuFalhaDeixamAPastaComoEstava) {
+    InstalacaoGeracao inst;
+    ASSERT_EQ(inst.gera(inst.escolhas("02 - BIMESTRE")), FimGeracao::Sucesso);
+    std::ofstream(inst.saida / "BIM022017" / "Nota.txt") << "do usuário";
+    const auto antes = retrato(inst.saida);
+
+    inst.ui = {};
+    inst.ui.aCadaRegistro = [&](const std::string& arquivo) {
+        if (arquivo == "InfoRemessa.xml") CancelaGeracao = true;  // o último arquivo
+    };
+    EXPECT_EQ(inst.gera(inst.escolhas("02 - BIMESTRE")), FimGeracao::Cancelada);
+    EXPECT_EQ(retrato(inst.saida), antes);
+
+    inst.ui = {};
+    inst.banco.executa("DROP TABLE TABFUNCAO");
+    EXPECT_THROW(inst.gera(inst.escolhas("02 - BIMESTRE")), std::exception);
+    EXPECT_EQ(retrato(inst.saida), antes);
+}
+
+// Uma execução normal substitui os seus arquivos (também o de nome em outra caixa) e não
+// mexe nos que não grava.
+TEST(PastaExecucao, ExecucaoNormalSubstituiSoOsSeusArquivos) {
+    InstalacaoGeracao inst;
+    fs::create_directory(inst.saida / "BIM022017");
+    std::ofstream(inst.saida / "BIM022017" / "ORGAO.XML") << "antigo";
+    std::ofstream(inst.saida / "BIM022017" / "Nota.txt") << "do usuário";
+    ASSERT_EQ(inst.gera(inst.escolhas("02 - BIMESTRE")), FimGeracao::Sucesso);
+    EXPECT_FALSE(inst.existe("BIM022017", "ORGAO.XML"));
+    EXPECT_EQ(inst.arquivo("BIM022017", "Orgao.xml").rfind("<?xml", 0), 0u);
+    EXPECT_EQ(inst.arquivo("BIM022017", "Nota.txt"), "do usuário");
+    auto arquivos = retrato(inst.saida);
+    for (const auto& [nome, conteudo] : arquivos) EXPECT_EQ(nome.find("/."), std::string::npos) << nome;
+    EXPECT_EQ(arquivos.size(), 1u + 35u + 1u);  // a pasta, os 35 arquivos do período e a nota
+}
+
+// Disco cheio de verdade: os arquivos que não couberam têm a sua situação e a figura de
+// impeditivo, a geração diz que não gravou e a pasta fica com os arquivos da anterior.
+TEST(PastaExecucao, DiscoCheioNaoGravaNadaEDizQuaisArquivos) {
+    InstalacaoGeracao inst;
+    teste::DiscoPequeno disco(inst.saida, "1m");
+    if (!disco.disponivel()) GTEST_SKIP() << "sem permissão para montar tmpfs";
+    ASSERT_EQ(inst.gera(inst.escolhas("02 - BIMESTRE")), FimGeracao::Sucesso);
+    disco.enche(48 * 1024);  // cabem uns poucos arquivos
+    const auto antes = retrato(inst.saida);
+
+    inst.ui = {};
+    EXPECT_EQ(inst.gera(inst.escolhas("02 - BIMESTRE")), FimGeracao::NaoGravada);
+    int naoGravados = 0, gravados = 0;
+    for (const LinhaStatus& l : inst.ui.linhas) {
+        if (l.status == "Arquivo não Gravado") {
+            ++naoGravados;
+            EXPECT_EQ(l.imagem, 4);
+        } else {
+            ++gravados;
+        }
+    }
+    EXPECT_GT(naoGravados, 0);
+    EXPECT_GT(gravados, 0);
+    const std::string fim = inst.ui.textoDe("Erro");
+    EXPECT_EQ(fim.rfind("Arquivos não gravados!\rNão foi possível gravar ", 0), 0u) << fim;
+    EXPECT_NE(fim.find("InfoRemessa.xml"), std::string::npos) << fim;
+    EXPECT_TRUE(fim.ends_with("/BIM022017/ ficou como estava.")) << fim;
+    EXPECT_EQ(inst.ui.textoDe("OK"), "");
+    EXPECT_EQ(retrato(inst.saida), antes);
+}
+
+// Pasta da execução somente leitura: a geração para antes do primeiro arquivo e diz onde
+// não pôde gravar.
+TEST(PastaExecucao, SomenteLeituraParaAntesDeGerar) {
+    InstalacaoGeracao inst;
+    teste::DiscoPequeno disco(inst.saida, "1m");
+    if (!disco.disponivel()) GTEST_SKIP() << "sem permissão para montar tmpfs";
+    ASSERT_EQ(inst.gera(inst.escolhas("02 - BIMESTRE")), FimGeracao::Sucesso);
+    ASSERT_TRUE(disco.somenteLeitura());
+    const auto antes = retrato(inst.saida);
+
+    inst.ui = {};
+    EXPECT_EQ(inst.gera(inst.escolhas("02 - BIMESTRE")), FimGeracao::PastaSemGravacao);
+    ASSERT_EQ(inst.ui.mensagens.size(), 1u);
+    EXPECT_EQ(inst.ui.mensagens[0].titulo, "Geração Interrompida!!!");
+    EXPECT_EQ(inst.ui.mensagens[0].icone, Icone::Erro);
+    EXPECT_EQ(inst.ui.mensagens[0].texto, "Não foi possível gravar na pasta " + (inst.saida / "BIM022017").string() +
+                                              "/: " + std::strerror(EROFS) + "\rNenhum arquivo foi gerado.");
+    EXPECT_TRUE(inst.ui.linhas.empty());
+    EXPECT_EQ(inst.ui.controles, (std::vector<bool>{false, true}));
+    EXPECT_EQ(retrato(inst.saida), antes);
+}
+
+// PID de um processo que já terminou.
+pid_t processoTerminado() {
+    pid_t filho = ::fork();
+    if (filho == 0) ::_exit(0);
+    ::waitpid(filho, nullptr, 0);
+    return filho;
+}
+
+// Temporários de uma execução morta (arquivo na pasta, preparação ao lado) saem no início
+// da próxima; os de processos vivos e os nomes de outra forma ficam.
+TEST(PastaExecucao, SobrasDeExecucoesInterrompidasSaem) {
+    InstalacaoGeracao inst;
+    const std::string morto = std::to_string(processoTerminado());
+    const fs::path pasta = inst.saida / "BIM022017";
+    fs::create_directories(pasta);
+    fs::create_directories(inst.saida / (".BIM022017." + morto + ".1.tmp"));
+    std::ofstream(inst.saida / (".BIM022017." + morto + ".1.tmp") / "Orgao.xml") << "meio";
+    std::ofstream(pasta / (".Empenho.xml." + morto + ".7.tmp")) << "meio";
+    std::ofstream(pasta / ".Empenho.xml.1.7.tmp") << "do processo 1, vivo";
+    std::ofstream(pasta / ".oculto.tmp") << "outro formato";
+    ASSERT_EQ(inst.gera(inst.escolhas("02 - BIMESTRE")), FimGeracao::Sucesso);
+    std::vector<std::string> ocultos;
+    for (const auto& [nome, conteudo] : retrato(inst.saida))
+        if (nome.find('.') == 0 || nome.find("/.") != std::string::npos) ocultos.push_back(nome);
+    EXPECT_EQ(ocultos, (std::vector<std::string>{"BIM022017/.Empenho.xml.1.7.tmp", "BIM022017/.oculto.tmp"}));
+}
+
+// Um nome de credor com o byte 0x01: Credor.xml sai bem formado e o log, que cita o nome,
+// é gravado. Um log que não se grava é um aviso e não muda o resultado.
+TEST(PastaExecucao, CaractereDeControleNoCredorENoLog) {
+    InstalacaoGeracao inst;
+    inst.banco.insere("DESFOR", {{"CODIF", 1}, {"CODTIP", "02"}, {"INSMF", "529.982.247-25"}, {"NOME", "X"}});
+    inst.banco.executa("UPDATE DESFOR SET NOME = 'X' || ASCII_CHAR(1) || 'Y'");
+    inst.banco.insere("DESPES", {{"PKEMP", 1}, {"NEMPG", 1}, {"FICHA", 100}, {"CODIF", 1}, {"DATAE", "10/03/2017"},
+                                 {"VADEM", 10}});
+    inst.ui.respostas = {true, true};  // o diário não tem o empenho: prosseguir
+    EXPECT_EQ(inst.gera(inst.escolhas("02 - BIMESTRE")), FimGeracao::Impeditivos);  // credor sem endereço
+    EXPECT_TRUE(bemFormado(inst.saida / "BIM022017" / "Credor.xml"));
+    EXPECT_NE(inst.arquivo("BIM022017", "Credor.xml").find(">XY<"), std::string::npos);
+    Dataset log = LePacoteDados(inst.logErros());
+    ASSERT_GT(log.quantidade(), 0);
+    EXPECT_NE(log.texto("PROBLEMA").find("XY (Cod:1)"), std::string::npos) << log.texto("PROBLEMA");
+    EXPECT_EQ(inst.ui.textoDe("Aviso"), "");
+
+    // LOG_VIDEZ.XML que não pode ser substituído (uma pasta com esse nome): aviso, mesmo fim.
+    fs::remove(inst.logErros());
+    fs::create_directory(inst.logErros());
+    inst.ui = {};
+    inst.ui.respostas = {true, true};
+    EXPECT_EQ(inst.gera(inst.escolhas("02 - BIMESTRE")), FimGeracao::Impeditivos);
+    EXPECT_EQ(inst.ui.textoDe("Aviso").rfind("Não foi possível gravar o log de erros " + inst.logErros().string() +
+                                                 ".\r",
+                                             0),
+              0u)
+        << inst.ui.textoDe("Aviso");
+    EXPECT_EQ(inst.ui.textoDe("Erro"), "Arquivos gerados com erros Impeditivos!");
+}
+
+// TCEALPARAM.INI que não se grava (aqui, uma pasta com esse nome): aviso, e a geração segue.
+TEST(PastaExecucao, EscolhasQueNaoSeGravamSaoAviso) {
+    InstalacaoGeracao inst;
+    const fs::path ini = fs::path(inst.banco.pasta()) / "ARQ2017" / "TCEALPARAM.INI";
+    fs::create_directory(ini);
+    EXPECT_EQ(inst.gera(inst.escolhas("02 - BIMESTRE")), FimGeracao::Sucesso);
+    EXPECT_EQ(inst.ui.textoDe("Aviso").rfind("Não foi possível guardar as escolhas em " + ini.string() + ".\r", 0),
+              0u)
+        << inst.ui.textoDe("Aviso");
+    EXPECT_EQ(inst.ui.textoDe("OK"), "Arquivos gerados com sucesso!");
+    EXPECT_TRUE(inst.existe("BIM022017", "InfoRemessa.xml"));
+}
+
+}  // namespace
+}  // namespace tceal
