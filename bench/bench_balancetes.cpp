@@ -1,5 +1,5 @@
-// Balancetes da despesa e de verificação na demonstração em escala (100 por padrão), 6º
-// bimestre, entidade 1, tudo na mesma execução:
+// Balancetes da despesa e de verificação e relação de eventos contábeis na demonstração em
+// escala (100 por padrão), 6º bimestre, entidade 1, tudo na mesma execução:
 //   1. cada gerador (consultas de conjunto, arquivo gravado) contra as consultas literais no
 //      motor, com as linhas descartadas;
 //   2. a geração inteira (a de tceal gerar) contra o tempo que o motor gastou nas suas
@@ -26,6 +26,7 @@
 #include "generation/execucao.h"
 #include "generation/files/balancete_verificacao.h"
 #include "generation/files/balancetes.h"
+#include "generation/files/contabeis.h"
 #include "generation/gerador.h"
 #include "generation/periodo.h"
 #include "interacao.h"
@@ -104,6 +105,9 @@ std::vector<Medida> medidas() {
          [](const Gerador& g) {
              return niveis([&](int n) { return teste::ConsultaLiteralBalanceteVerificacao(g, n); });
          }},
+        {"RelEventosContabeis", [](Gerador& g) { RelEventosContabeis(g); },
+         [](const Gerador&) { return std::vector{ConsultaRelEventosContabeis()}; },
+         [](const Gerador&) { return std::vector{teste::ConsultaLiteralRelEventosContabeis()}; }},
     };
 }
 
@@ -115,8 +119,10 @@ void preparaBimestre(Gerador& g, const fs::path& saida) {
     g.Mes1 = p.Mes1, g.Mes2 = p.Mes2, g.dtini = p.dtini, g.dtfim = p.dtfim;
 }
 
-void comparaComLiterais(ConexaoFirebird& c, Interacao& ui, const fs::path& pasta) {
+void comparaComLiterais(TDM& dm, Interacao& ui, const fs::path& pasta) {
+    ConexaoFirebird& c = dm.Conexao;
     Gerador g(c, ui);
+    g.ConexaoEventos = &dm.ConexaoPCASP, g.cdsEventos = &dm.cdsEventos;
     preparaBimestre(g, pasta / "SAIDA-GERADORES");
     std::printf("\n%-22s %12s %12s %12s %9s %9s\n", "gerador", "literal s", "gerador s", "consultas s",
                 "razão", "razão mot");
@@ -172,7 +178,7 @@ int main(int argc, char** argv) {
         InteracaoBench ui;
         TDM dm(ui);
         dm.Conexao.abre();
-        comparaComLiterais(dm.Conexao, ui, pasta);
+        comparaComLiterais(dm, ui, pasta);
     }
     geracaoInteira(pasta);
     std::error_code ignorado;
