@@ -101,33 +101,40 @@ void acrescentaLimpo(std::string& b, char c) {
     }
 }
 
-// Fim do trecho que começa em "pos" e dispensa tratamento: de oito em oito bytes enquanto
-// nenhum deles é de controle, não ASCII, "&", "<" ou ">" (o teste por palavra pode parar
-// antes do necessário, nunca depois); o resto, byte a byte.
-bool palavraLimpa(const char* p) {
+// Bits altos nos bytes da palavra de oito que são de controle, não ASCII, "&", "<" ou ">"
+// (pode marcar também algum byte acima de um desses, nunca deixar de marcar).
+inline std::uint64_t marcasDaPalavra(const char* p) {
     constexpr std::uint64_t uns = 0x0101010101010101ULL, altos = 0x8080808080808080ULL;
-    auto temZero = [&](std::uint64_t x) { return (x - uns) & ~x & altos; };
+    auto temZero = [](std::uint64_t x) { return (x - uns) & ~x & altos; };
     std::uint64_t w;
     std::memcpy(&w, p, 8);
-    const std::uint64_t abaixoDe20 = (w - uns * 0x20) & ~w & altos;
-    return !((w & altos) | abaixoDe20 | temZero(w ^ (uns * '&')) | temZero(w ^ (uns * '<')) |
-             temZero(w ^ (uns * '>')));
+    return (w & altos) | ((w - uns * 0x20) & ~w & altos) | temZero(w ^ (uns * '&')) | temZero(w ^ (uns * '<')) |
+           temZero(w ^ (uns * '>'));
 }
 
-std::size_t fimDoTrechoLimpo(std::string_view s, std::size_t pos) {
-    while (pos + 8 <= s.size() && palavraLimpa(s.data() + pos)) pos += 8;
-    // Menos de oito no fim: a última palavra do texto, que volta sobre bytes já vistos.
-    if (pos < s.size() && s.size() >= 8 && pos + 8 > s.size() && palavraLimpa(s.data() + s.size() - 8))
-        return s.size();
-    while (pos < s.size() && !kTrata.trata[static_cast<unsigned char>(s[pos])]) ++pos;
-    return pos;
+// Texto que vai como está (o caso comum): de oito em oito bytes, a última palavra voltando
+// sobre bytes já vistos; byte a byte quando tem menos de oito.
+bool textoLimpo(std::string_view s) {
+    if (s.size() < 8) {
+        for (char c : s)
+            if (kTrata.trata[static_cast<unsigned char>(c)]) return false;
+        return true;
+    }
+    std::uint64_t marcas = marcasDaPalavra(s.data() + s.size() - 8);
+    for (std::size_t pos = 0; pos + 8 <= s.size(); pos += 8) marcas |= marcasDaPalavra(s.data() + pos);
+    return marcas == 0;
 }
 
-// Texto UTF-8 em Windows-1252 e bem formado, numa passada só: os trechos sem nada a tratar
-// vão de uma vez (quase sempre o valor inteiro); o caractere que a página não tem vira "?".
+// Texto UTF-8 em Windows-1252 e bem formado: o texto limpo vai de uma vez; nos demais, os
+// trechos sem nada a tratar vão de uma vez e o caractere que a página não tem vira "?".
 void acrescentaTexto(std::string& b, std::string_view s) {
+    if (textoLimpo(s)) {
+        b.append(s.data(), s.size());
+        return;
+    }
     for (std::size_t pos = 0; pos < s.size();) {
-        const std::size_t fim = fimDoTrechoLimpo(s, pos);
+        std::size_t fim = pos;
+        while (fim < s.size() && !kTrata.trata[static_cast<unsigned char>(s[fim])]) ++fim;
         b.append(s.data() + pos, fim - pos);
         if (fim == s.size()) return;
         if (static_cast<unsigned char>(s[fim]) < 0x80) {
