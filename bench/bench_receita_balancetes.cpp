@@ -63,13 +63,14 @@ struct Medida {
 
 std::vector<Medida> medidas() {
     return {
-        {"BalanceteVerificacao", BalanceteVerificacao,
+        {"BalanceteVerificacao", [](Gerador& g) { BalanceteVerificacao(g); },
          [](const Gerador& g) {
-             std::vector<std::string> c;
-             for (int n = 1; n <= 10; ++n) c.push_back(ConsultaBalanceteVerificacao(g, n));
+             std::vector<std::string> c{ConsultaSaldosRazao(g)};
+             for (int n = 1; n <= 10; ++n) c.push_back(ConsultaContasNivel(n));
              return c;
          }},
-        {"BalanceteDespesa", BalanceteDespesa, [](const Gerador& g) { return std::vector{ConsultaBalanceteDespesa(g)}; }},
+        {"BalanceteDespesa", [](Gerador& g) { BalanceteDespesa(g); },
+         [](const Gerador& g) { return std::vector{ConsultaBalanceteDespesa(g)}; }},
         {"BalanceteReceita", BalanceteReceita,
          [](const Gerador& g) {
              std::vector<std::string> c;

@@ -8,6 +8,7 @@
 #include "data/mensagem_entrada.h"
 #include "data/parametros_sql.h"
 #include "data/status_firebird.h"
+#include "data/tempo_motor.h"
 #include "data/transacao.h"
 #include "erros.h"
 #include "text/cp1252.h"
@@ -44,6 +45,7 @@ void Consulta::prepara(std::string_view sql) {
     status_ = std::make_unique<StatusFirebird>(conexao_.mestre());
     entrada_ = std::make_unique<MensagemEntrada>();
     StatusFirebird& st = *status_;
+    MedeMotor medida;
     try {
         comando_ = anexo->prepare(st.w(), transacao().transacaoFirebird(),
                                   unsigned(bytes.size()), bytes.c_str(), SQL_DIALECT_V6,
@@ -116,6 +118,7 @@ void Consulta::abre() {
     fecha();
     confereParametros();
     StatusFirebird& st = *status_;
+    MedeMotor medida;
     try {
         entrada_->monta(st, comando_, valores_);
         transacaoCursor_ = transacao().transacaoFirebird();
@@ -129,6 +132,7 @@ void Consulta::abre() {
 bool Consulta::proximo() {
     if (!cursor_) return false;
     StatusFirebird& st = *status_;
+    MedeMotor medida;
     try {
         return cursor_->fetchNext(st.w(), linha_.data()) == Firebird::IStatus::RESULT_OK;
     } catch (const Firebird::FbException& e) {

@@ -10,6 +10,7 @@ target_sources(core PRIVATE
   data/colunas_resultado.cpp
   data/blob.cpp
   data/consulta.cpp
+  data/tempo_motor.cpp
   data/testa_conexao.cpp
   data/mensagens_conexao.cpp
   data/tdm.cpp)

@@ -17,6 +17,7 @@ target_sources(core PRIVATE
   generation/files/balancete_verificacao.cpp
   generation/files/balancetes.cpp
   generation/files/cabecalho.cpp
+  generation/files/consulta_balancete_despesa.cpp
   generation/files/contabeis.cpp
   generation/files/empenho_comum.cpp
   generation/files/empenhos.cpp
@@ -29,6 +30,7 @@ target_sources(core PRIVATE
   generation/files/publicacoes.cpp
   generation/files/receita.cpp
   generation/files/registros.cpp
+  generation/files/saldos_razao.cpp
   generation/files/remessa.cpp
   generation/files/rubricas_credores.cpp
   generation/files/tesouraria.cpp)

@@ -222,6 +222,7 @@ TEST_F(GravaXMLTeste, ValorCruComCaracteresDoXmlSaiBemFormado) {
         {"A & B <i> C > D", "A &amp; B &lt;i&gt; C &gt; D", "A & B <i> C > D"},
         {"X\x01Y\x1F" "Z\x0B", "XYZ", "XYZ"},
         {"sem nada", "sem nada", "sem nada"},
+        {"Ação\x02 & Ω<é>", "A\xE7\xE3o &amp; ?&lt;\xE9&gt;", "Ação & ?<é>"},  // convertido e limpo
     };
     Dataset ds("Publicacao");
     ds.adicionaTexto("Texto", 100);

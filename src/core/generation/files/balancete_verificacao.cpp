@@ -1,9 +1,9 @@
 #include "generation/files/balancete_verificacao.h"
 
 #include <cmath>
-#include <vector>
 
 #include "dataset/carrega_consulta.h"
+#include "generation/files/saldos_razao.h"
 #include "generation/formata_campo.h"
 #include "generation/gerador.h"
 #include "generation/leiaute.h"
@@ -21,37 +21,12 @@ std::string filtroNivel(int nivel) {
     return " WHERE A.BALCO = A.N" + n + " AND A.N" + n + " <> A.N" + std::to_string(nivel - 1) + " ";
 }
 
-// Soma de débitos ou créditos do razão das contas sob a conta do nível, com as condições
-// dadas (cada uma já entre parênteses).
-std::string soma(const char* coluna, const std::vector<std::string>& condicoes) {
-    std::string sql = std::string("(SELECT COALESCE(SUM(Z.") + coluna +
-                      "),0) FROM CONDIA_TCE Z INNER JOIN CONPLA_TCE Y ON Y.BALCO = Z.BALCO WHERE ";
-    for (std::size_t i = 0; i < condicoes.size(); ++i) sql += (i ? " AND " : "") + condicoes[i];
-    return sql + ")";
-}
-
 }  // namespace
 
-std::string ConsultaBalanceteVerificacao(const Gerador& g, int nivel) {
-    const std::string n = std::to_string(nivel);
-    const std::string doNivel = "(Y.N" + n + " = A.N" + n + ")";
-    const std::string entidade = "(Z.UG =  '" + g.Entidade + "')";
-    const std::string antes = "(Z.DATAE < '" + g.dtini + "' )";
-    const std::string periodo = "(Z.DATAE >=  '" + g.dtini + "'  and Z.DATAE <=  '" + g.dtfim + "' )";
-    const std::string ateFim = "(Z.DATAE <=  '" + g.dtfim + "' )";
-    auto anterior = [&](const char* coluna, const char* nome) {
-        return "CASE  WHEN '" + g.Mes1 + "' = '01' THEN " + soma(coluna, {doNivel, "(Z.IE <= 1)", entidade}) +
-               " ELSE " + soma(coluna, {doNivel, "(Z.IE <= 30)", antes, entidade}) + " END AS " + nome + ", ";
-    };
-    auto movimento = [&](const char* coluna, const std::string& datas) {
-        return soma(coluna, {datas, "(Z.IE > 1)", "(Z.IE <= 30)", doNivel, entidade});
-    };
+std::string ConsultaContasNivel(int nivel) {
     return "SELECT A.BALCO AS CODCONTABALANCETE, A.TITCO AS DESCRICAO, A.TIPO AS TIPONIVELCONTA, A.D_C, "
-           "'1' AS TIPOBALANCETE, " +
-           anterior("DEBIT", "SaldoAntContaDevedora") + anterior("CREDI", "SaldoAntContaCredora") +
-           movimento("DEBIT", periodo) + " AS MovContaDevedoraMes, " + movimento("CREDI", periodo) +
-           " AS MovContaCredoraMes, " + movimento("DEBIT", ateFim) + " AS MovContaDevedoraAteMes, " +
-           movimento("CREDI", ateFim) + " AS MovContaCredoraAteMes FROM CONPLA_TCE A" + filtroNivel(nivel);
+           "'1' AS TIPOBALANCETE, A.N" + std::to_string(nivel) + " AS CONTANIVEL FROM CONPLA_TCE A" +
+           filtroNivel(nivel);
 }
 
 namespace {
@@ -66,11 +41,10 @@ bool devedora(const Dataset& q) {
 
 std::string valor(double v) { return FormataCampo("V", regional::textoReal(v), 2); }
 
-void preenche(Gerador& g, const Dataset& aux, Dataset& r) {
+void preenche(Gerador& g, const Dataset& aux, const SaldosConta& s, Dataset& r) {
     const Dataset& q = g.CdsGeral;
-    auto real = [&](const char* coluna) { return regional::leReal(q.texto(coluna)); };
-    const double pD = real("SaldoAntContaDevedora"), pC = real("SaldoAntContaCredora");
-    const double tD = real("MovContaDevedoraAteMes"), tC = real("MovContaCredoraAteMes");
+    const double pD = regional::leReal(s.anteriorDebito), pC = regional::leReal(s.anteriorCredito);
+    const double tD = regional::leReal(s.debitoAteFim), tC = regional::leReal(s.creditoAteFim);
     const bool d = devedora(q);
     const double anterior = d ? pD - pC : pC - pD;
     const double liquido = d ? tD - tC : tC - tD;
@@ -85,9 +59,9 @@ void preenche(Gerador& g, const Dataset& aux, Dataset& r) {
     r.define("CodContaBalancete", FormataCampo("S", ZerosEsquerda(q.texto("CODCONTABALANCETE"), 17), 17));
     r.define("Descricao", FormataCampo("S", q.texto("DESCRICAO"), 255));
     r.define("SaldoAnterior", valor(anterior));
-    r.define("MovDebitoNoMes", FormataCampo("V", q.texto("MovContaDevedoraMes"), 2));
+    r.define("MovDebitoNoMes", FormataCampo("V", s.debitoNoPeriodo, 2));
     r.define("MovDebitoAteMes", valor(ladoDebito ? std::abs(liquido) : 0));
-    r.define("MovCreditoNoMes", FormataCampo("V", q.texto("MovContaCredoraMes"), 2));
+    r.define("MovCreditoNoMes", FormataCampo("V", s.creditoNoPeriodo, 2));
     r.define("MovCreditoAteMes", valor(ladoDebito ? 0 : std::abs(liquido)));
     r.define("SaldoAtual", valor(liquido));
     r.define("TipoNivelConta", FormataCampo("S", q.texto("TIPONIVELCONTA"), 1));
@@ -97,6 +71,11 @@ void preenche(Gerador& g, const Dataset& aux, Dataset& r) {
 }  // namespace
 
 void BalanceteVerificacao(Gerador& g) {
+    SaldosRazao contas;
+    BalanceteVerificacao(g, contas);
+}
+
+void BalanceteVerificacao(Gerador& g, ContasBalancete& contas) {
     if (!g.CRIAR_ARQ(g.Tipo_Arq, "BalanceteVerificacao.xml")) return;
     Dataset ds = CriaLeiaute("BalanceteVerificacao",
                              {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Inteiro("Bimestre"),
@@ -107,12 +86,12 @@ void BalanceteVerificacao(Gerador& g) {
                               Texto("TipoBalancete", 1)});
     Dataset CdsAux("CdsAux");
     for (int nivel = 1; nivel <= 10; ++nivel) {
-        g.SQL(ConsultaBalanceteVerificacao(g, nivel), false);
+        contas.carrega(g, nivel);
         CarregaConsulta(CdsAux, g.conexao(),
                         "SELECT TABEMPRESA.CGC, TABEMPRESA.EMPRESA FROM TABEMPRESA WHERE TABEMPRESA.EMPRESA = " +
                             g.Entidade);
         CdsAux.primeiro();
-        if (!g.percorre(ds, [&](Dataset& r) { preenche(g, CdsAux, r); })) return;
+        if (!g.percorre(ds, [&](Dataset& r) { preenche(g, CdsAux, contas.saldos(g.CdsGeral), r); })) return;
     }
     g.Fecha_arq(g.Tipo_Arq, "BalanceteVerificacao.xml", ds.quantidade(), ds);
 }

@@ -13,78 +13,6 @@ namespace {
 
 // ---- despesa ----
 
-// Linhas de y (a ficha somada) com a mesma classificação e o mesmo vínculo do TCE do grupo.
-const char* const kMesmaClassificacao =
-    " and y.empresa = a.empresa and y.poder = a.poder and y.orgao = a.orgao and y.unidade = a.unidade"
-    " and y.funcao = a.funcao and y.subfuncao = a.subfuncao and y.programa = a.programa"
-    " and y.projativ = a.projativ and y.categoria = a.categoria and y.grupo = a.grupo"
-    " and y.modalidade = a.modalidade and y.elemento = a.elemento and y.desdobro = a.desdobro"
-    " and coalesce(v.vinculo_tce, '001000000') =  coalesce(c.vinculo_tce, '001000000')";
-
-// Soma das movimentações das fichas do grupo até o fim do período, com as condições dadas.
-std::string somaMovimento(const std::string& fim, const std::string& condicoes) {
-    return "(select coalesce(sum(z.valor), 0) from desald z inner join desdis y on y.ficha = z.ficha "
-           "inner join vincodigo v on v.vingrupo = y.vingrupo and v.vincodigo = y.vincodigo where (z.dtlan <= '" +
-           fim + "')" + condicoes + kMesmaClassificacao + ")";
-}
-
-// Empenhos, liquidações e pagamentos do exercício até o fim do período, pelo vínculo do empenho.
-std::string somaExecucao(const std::string& fim, const char* soma, const char* de, const char* data) {
-    const std::string d = data;
-    return std::string("(select coalesce(sum(") + soma + "), 0) from " + de +
-           "inner join desdis y on y.ficha = z.ficha inner join vincodigo v on v.vingrupo = z.vingrupo and "
-           "v.vincodigo = z.vincodigo where (" + d + " <= '" + fim + "') and (extract(year from " + d +
-           ") = (select cadcli.mexer from cadcli)) and (z.tpem not in ('RD')) and not exists (select x.pkemp "
-           "from despes x where x.pkemp = z.pkempa and x.tpem = 'RD')" + kMesmaClassificacao + ")";
-}
-
-const char* const kNaoEx = " and ((y.credito is null) or (y.credito <> 'EX'))";
-
-}  // namespace
-
-std::string ConsultaBalanceteDespesa(const Gerador& g) {
-    const std::string& f = g.dtfim;
-    auto mov = [&](const std::string& c, const char* nome) { return somaMovimento(f, c) + " as " + nome + ", "; };
-    const std::string reducoes = " and (z.ie = 1) and (z.valor < 0)";
-    const std::string vinculado = " and (coalesce(v.vinculo_tce, '001000000') not like '0010%')";
-    const std::string duodecimo = "cast(sum(a.dotac) as numeric(14,2)) / 12";
-    return "select a.empresa, b.cgc as codundgestora, (select cadcli.mexer from cadcli) as exercicio, "
-           "a.poder as codorgao, a.orgao||a.unidade as codundorcamentaria, a.funcao as codfuncao, "
-           "a.subfuncao as codsubfuncao, a.programa as codprograma, a.projativ as codprojatividade, "
-           "a.categoria||a.grupo||a.modalidade||a.elemento||a.desdobro||'000000000' as codrubrica, "
-           "coalesce(c.vinculo_tce, '001000000') as codrecvinculado, sum(a.dotac) as dotacaoInicial, "
-           "cast(0 as numeric(14,2)) as atualizacaoMonetaria, " +
-           mov(" and (y.dotac <> 0) and (z.ie in (3, 5)) and (z.valor <> 0)", "cSuplSupeFinanceiro") +
-           mov(" and (y.dotac <> 0) and (z.ie = 2) and (z.valor <> 0)", "cSuplExcArrecadacao") +
-           mov(" and (y.dotac <> 0) and (z.ie = 4) and (z.valor <> 0)", "cSuplOpeCredito") +
-           mov(" and (y.dotac <> 0) and (z.ie = 1) and (z.valor > 0)" + std::string(kNaoEx), "cSuplRedDotacao") +
-           mov(" and (y.dotac = 0) and (z.ie in (3, 5)) and (z.valor <> 0)" + std::string(kNaoEx), "cEspSupeFinanceiro") +
-           mov(" and (y.dotac = 0) and (z.ie = 2) and (z.valor <> 0)" + std::string(kNaoEx), "cEspExcArrecadacao") +
-           mov(" and (y.dotac = 0) and (z.ie = 4) and (z.valor <> 0)" + std::string(kNaoEx), "cEspOpeCredito") +
-           mov(" and (y.dotac = 0) and (z.ie = 1) and (z.valor > 0)" + std::string(kNaoEx), "cEspRedDotacao") +
-           mov(" and (y.dotac = 0) and (y.credito = 'EX') and (z.valor <> 0)", "cExtraordinario") +
-           somaMovimento(f, reducoes) + " * -1 as redDotOrcamentaria, " +
-           "sum(a.dotac) + " + mov(reducoes, "AtualizacaoDotacao") +
-           mov(" and (z.valor > 0)" + vinculado, "suplRecVinculado") +
-           somaMovimento(f, " and (z.valor < 0)" + vinculado) + " * -1 as redRecVinculado, " +
-           somaExecucao(f, "z.vadem", "despes z ", "z.datae") + " as valorEmpenhado, " +
-           somaExecucao(f, "h.vadem", "viewliq h inner join despes z on z.pkemp = h.pkemp ", "h.datae") +
-           " as valorLiquidado, " +
-           somaExecucao(f, "h.valor", "rateio_pagamento h inner join despes z on z.pkemp = h.pkemp ", "h.dtlan") +
-           " as valorPago, cast(0 as numeric(14,2)) as ValorLimitadoLRF, cast(0 as numeric(14,2)) as ValorRecLRF, "
-           "cast(0 as numeric(14,2)) as ValorPrevLRF, " + duodecimo + " as cronoDesenMensal1, case when '" + g.Mes2 +
-           "' = '12' then cast(sum(a.dotac) / 12 as numeric(14,2)) + (cast(sum(a.dotac) as numeric(14,2)) - 12 * "
-           "cast(sum(a.dotac) / 12 as numeric(14,2))) else " + duodecimo + " end as cronoDesenMensal2 "
-           "from desdis a inner join tabempresa b on b.empresa = a.empresa "
-           "inner join vincodigo c on c.vingrupo = a.vingrupo and c.vincodigo = a.vincodigo "
-           "where (a.extra = 'N') and ((a.dotac > 0) or ((a.dotac = 0) and exists (select z.ficha from desald z "
-           "where z.ficha = a.ficha and z.dtlan <= '" + f + "'))) "
-           "group by a.empresa, b.cgc, a.poder, a.orgao, a.unidade, a.funcao, a.subfuncao, a.programa, a.projativ, "
-           "a.categoria, a.grupo, a.modalidade, a.elemento, a.desdobro, coalesce(c.vinculo_tce, '001000000')";
-}
-
-namespace {
-
 Dataset leiauteDespesa() {
     return CriaLeiaute(
         "BalanceteDespesa",
@@ -210,10 +138,12 @@ double DotacaoAtualizada(const Dataset& q) {
     return real(q, "dotacaoInicial") + creditos - real(q, "redDotOrcamentaria");
 }
 
-void BalanceteDespesa(Gerador& g) {
+void BalanceteDespesa(Gerador& g) { BalanceteDespesa(g, ConsultaBalanceteDespesa(g)); }
+
+void BalanceteDespesa(Gerador& g, const std::string& consulta) {
     if (!g.CRIAR_ARQ(g.Tipo_Arq, "BalanceteDespesa.xml")) return;
     Dataset ds = leiauteDespesa();
-    g.SQL(ConsultaBalanceteDespesa(g), true);
+    g.SQL(consulta, true);
     if (!g.percorre(ds, [&](Dataset& r) { preencheDespesa(g, r); })) return;
     g.Fecha_arq(g.Tipo_Arq, "BalanceteDespesa.xml", ds.quantidade(), ds);
 }

@@ -14,10 +14,13 @@ class Gerador;
 double DotacaoAtualizada(const Dataset& linha);
 
 // Consultas dos arquivos, com os campos da geração (a da receita, de um nível de 1 a 10).
+// A da despesa soma cada tabela de movimento uma vez só e agrupa por classificação e vínculo.
 std::string ConsultaBalanceteDespesa(const Gerador& g);
 std::string ConsultaBalanceteReceita(const Gerador& g, int nivel);
 
 void BalanceteDespesa(Gerador& g);
+// O mesmo arquivo com as linhas da consulta dada (as colunas de ConsultaBalanceteDespesa).
+void BalanceteDespesa(Gerador& g, const std::string& consulta);
 void BalanceteReceita(Gerador& g);
 
 }  // namespace tceal

@@ -60,11 +60,6 @@ std::string consultaContas(const Gerador& g) {
            "P.IDENTIFICADOR_SUP_FINAN END AS IDENTIFICADOR_SUP_FINAN FROM CONPLA_TCE P order by P.BALCO";
 }
 
-// Eventos e contas do razão de todo o exercício até agora, sem data.
-const std::string kConsultaRelacao =
-    std::string("SELECT DISTINCT UG AS EMPRESA, (SELECT CGC FROM TABEMPRESA WHERE EMPRESA = UG) AS CODUNDGESTORA, "
-                "(SELECT CADCLI.MEXER FROM CADCLI) AS EXERCICIO, UG, COALESCE(EVENTO,0) AS EVENTO, BALCO, ") +
-    kDebitoCredito + " FROM CONDIA_TCE";
 
 std::string consultaLancamentos(const Gerador& g) {
     return std::string("SELECT DISTINCT UG AS EMPRESA, (SELECT CGC FROM TABEMPRESA WHERE EMPRESA = UG) AS "
@@ -106,6 +101,16 @@ void cabecalhoEvento(Gerador& g, Dataset& r) {
 
 }  // namespace
 
+// Eventos e contas do razão de todo o exercício até agora, sem data. As combinações
+// distintas saem primeiro (na ordem da entidade, como saíam com o CNPJ e o exercício junto,
+// que só dependem dela); o CNPJ é lido depois, uma vez por combinação em vez de por linha.
+std::string ConsultaRelEventosContabeis() {
+    return std::string("SELECT D.UG AS EMPRESA, (SELECT CGC FROM TABEMPRESA WHERE EMPRESA = D.UG) AS "
+                       "CODUNDGESTORA, (SELECT CADCLI.MEXER FROM CADCLI) AS EXERCICIO, D.UG, D.EVENTO, D.BALCO, "
+                       "D.D_C FROM (SELECT DISTINCT UG, COALESCE(EVENTO,0) AS EVENTO, BALCO, ") +
+           kDebitoCredito + " FROM CONDIA_TCE) D";
+}
+
 std::string NivelContaContabil(std::string_view conta) {
     int nivel = nivelPelosZeros(conta);
     if (nivel <= 6 && caractere(conta, nivel == 1 ? 1 : nivel - 1) == '0') --nivel;
@@ -137,13 +142,15 @@ void AtribContContabeis(Gerador& g) {
     if (feito) g.Fecha_arq(g.Tipo_Arq, arquivo, ds.quantidade(), ds);
 }
 
-void RelEventosContabeis(Gerador& g) {
+void RelEventosContabeis(Gerador& g) { RelEventosContabeis(g, ConsultaRelEventosContabeis()); }
+
+void RelEventosContabeis(Gerador& g, const std::string& consulta) {
     Dataset ds =
         CriaLeiaute("RelEventosContabeis", {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Texto("Exercicio", 4),
                                             Texto("Bimestre", 1), Texto("CodEvento", 6), Texto("TituloEvento", 255),
                                             Texto("IdentificadorDebCred", 1), Texto("CodContaContabil", 17)});
     Dataset& eventos = catalogo(g);
-    despesa::GeraArquivo(g, "RelEventosContabeis.xml", std::move(ds), kConsultaRelacao, [&](Dataset& r) {
+    despesa::GeraArquivo(g, "RelEventosContabeis.xml", std::move(ds), consulta, [&](Dataset& r) {
         const bool achou = achaEvento(g, eventos);
         cabecalhoEvento(g, r);
         r.define("CodEvento", codigoEvento(achou, eventos));

@@ -12,7 +12,11 @@ class Gerador;
 std::string NivelContaContabil(std::string_view conta);
 
 void AtribContContabeis(Gerador& g);
+// Relação de eventos e contas: as combinações distintas do razão, o CNPJ lido depois delas.
+std::string ConsultaRelEventosContabeis();
 void RelEventosContabeis(Gerador& g);
+// O mesmo arquivo com as linhas da consulta dada (as colunas de ConsultaRelEventosContabeis).
+void RelEventosContabeis(Gerador& g, const std::string& consulta);
 void EventosContabeis(Gerador& g);
 
 }  // namespace tceal
