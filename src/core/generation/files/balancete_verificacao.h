@@ -5,11 +5,13 @@
 
 namespace tceal {
 
+class Dataset;
 class Gerador;
 
 // Consulta de um nível (1 a 10), com os campos da geração.
 std::string ConsultaBalanceteVerificacao(const Gerador& g, int nivel);
 
 void BalanceteVerificacao(Gerador& g);
+Dataset LeiauteBalanceteVerificacao();
 
 }  // namespace tceal

@@ -18,6 +18,8 @@ std::string ConsultaBalanceteDespesa(const Gerador& g);
 std::string ConsultaBalanceteReceita(const Gerador& g, int nivel);
 
 void BalanceteDespesa(Gerador& g);
+Dataset LeiauteBalanceteDespesa();
 void BalanceteReceita(Gerador& g);
+Dataset LeiauteBalanceteReceita();
 
 }  // namespace tceal

@@ -6,13 +6,17 @@
 
 namespace tceal {
 
+class Dataset;
 class Gerador;
 
 // Nível ("00" a "07") de uma conta do plano do Tribunal como gravada (nove dígitos).
 std::string NivelContaContabil(std::string_view conta);
 
 void AtribContContabeis(Gerador& g);
+Dataset LeiauteAtribContContabeis();
 void RelEventosContabeis(Gerador& g);
+Dataset LeiauteRelEventosContabeis();
 void EventosContabeis(Gerador& g);
+Dataset LeiauteEventosContabeis();
 
 }  // namespace tceal
