@@ -39,3 +39,6 @@ tceal_teste(teste_tceal_sinais integration/cli/teste_sinais.cpp)
 target_compile_definitions(teste_tceal_sinais PRIVATE TCEAL_BIN="$<TARGET_FILE:tceal>"
   TCEAL_GUI_BIN="$<TARGET_FILE:tceal-gui>" TCEAL_CRIA_DEMO="$<TARGET_FILE:tceal-cria-demo>")
 add_dependencies(teste_tceal_sinais tceal tceal-gui tceal-cria-demo)
+# Conferência da remessa: as regras sobre cópias editadas das remessas da demonstração.
+tceal_teste(teste_conferencia integration/conferencia/teste_conferencia_pasta.cpp)
+target_link_libraries(teste_conferencia PRIVATE tceal_demo)
