@@ -17,6 +17,9 @@ const char* const kMesmaGeracao =
             "ContaDisponibilidade.xml BalanceteVerificacao.xml AtivoPermanente.xml BemVinculado.xml"
 #define COM_VINCULO                                                                                     \
     DESPESA " LoaReceita.xml BalanceteReceita.xml ReceitaArrecadada.xml ContaDisponibilidade.xml"
+const char* const kCorrigeRubrica =
+    "Confira o elemento de despesa no Módulo Contas (tabela de categorias válidas no exercício) e gere a remessa de "
+    "novo.";
 const char* const kCorrigeFicha = "Confira a classificação da ficha no Módulo Contas e gere a remessa de novo.";
 
 const std::vector<RegraConferencia> kRegras = {
@@ -67,10 +70,17 @@ const std::vector<RegraConferencia> kRegras = {
      "CodRecVinculado", "RecursoVinculado.xml", "CodRecVinculado"},
     {"Empenho.xml Liquidacao.xml", Regra::Referencia, 'E', "{registro}: o credor {valor} não está em {declarante}.",
      kMesmaGeracao, "CodCredor", "Credor.xml", "CodCredor"},
-    {"Empenho.xml", Regra::Referencia, 'E', "{registro}: a rubrica da despesa {valor} não está em {declarante}.",
-     "Confira o elemento de despesa do empenho no Módulo Contas (tabela de categorias válidas) e gere a remessa "
-     "de novo.",
+    {"Empenho.xml LancamentosEmpenho.xml AlteracaoOrcamentaria.xml BalanceteDespesa.xml LoaDespesa.xml",
+     Regra::Referencia, 'E', "{registro}: a rubrica da despesa {valor} não está em {declarante}.", kCorrigeRubrica,
      "CodContaDespesa", "RubricasRecDesp.xml", "CodRubrica"},
+    {"DecretoAltOrcamentaria.xml", Regra::Referencia, 'E',
+     "{registro}: a rubrica da despesa {valor} não está em {declarante}.", kCorrigeRubrica, "CodRubrica",
+     "RubricasRecDesp.xml", "CodRubrica"},
+    {"LoaReceita.xml Receita.xml BalanceteReceita.xml ReceitaArrecadada.xml", Regra::Referencia, 'E',
+     "{registro}: a rubrica da receita {valor} não está em {declarante}.",
+     "Confira o código da receita no Módulo Contas (tabela de receitas válidas no exercício) e gere a remessa de "
+     "novo.",
+     "CodContaReceita", "RubricasRecDesp.xml", "CodRubrica"},
     {"BalanceteVerificacao.xml", Regra::Referencia, 'E',
      "{registro}: a conta contábil {valor} não está em {declarante}.",
      "Confira a conta no plano de contas do Módulo Contas (conta válida no exercício) e gere a remessa de novo.",

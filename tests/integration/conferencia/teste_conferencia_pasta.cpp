@@ -229,6 +229,14 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"Rubrica", "Empenho", copiaCom({{"CodContaDespesa", "77777777777777777"}}, "Empenho"),
              "Empenho.xml\tImpeditivo\tEmpenho {NumEmpenho}: a rubrica da despesa 77777777777777777 não está em "
              "RubricasRecDesp.xml.\n"},
+        Caso{"RubricaDoDecreto", "DecretoAltOrcamentaria",
+             copiaCom({{"CodRubrica", "7777777777777777"}}, "DecretoAltOrcamentaria"),
+             "DecretoAltOrcamentaria.xml\tImpeditivo\tAlteração {NumAlteracao}: a rubrica da despesa 7777777777777777 "
+             "não está em RubricasRecDesp.xml.\n"},
+        Caso{"RubricaDaReceita", "ReceitaArrecadada",
+             copiaCom({{"CodContaReceita", "1999999999999999"}}, "ReceitaArrecadada"),
+             "ReceitaArrecadada.xml\tImpeditivo\tRegistro da linha {linha}: a rubrica da receita 1999999999999999 "
+             "não está em RubricasRecDesp.xml.\n"},
         Caso{"EmpenhoDaLiquidacao", "Liquidacao", copiaCom({{"NumEmpenho", "2017019999999"}}, "Liquidacao"),
              "Liquidacao.xml\tImpeditivo\tLiquidação {NumLiquidacao}: o empenho 2017019999999 não está em "
              "Empenho.xml.\n"},
