@@ -11,11 +11,14 @@ void criaLocais(Contexto& c) {
     Insercao dep(c.t, "PT_CADPATD", {"CODIGO_DES", "EMPRESA_DES", "PODER_DES", "ORGAO_DES", "UNIDADE_DES"});
     dep.insere({1, 1, "03", "03", "01"});
     dep.insere({2, 1, "04", "04", "01"});
-    dep.insere({3, 3, "05", "05", "01"});
+    // Os bens vão na remessa de todas as entidades (a consulta não filtra a entidade): um
+    // departamento de outra entidade levaria à remessa da prefeitura uma unidade que o
+    // UndOrcamentaria.xml dela não declara. Todos os departamentos são da prefeitura.
+    dep.insere({3, 1, "03", "03", "01"});
     Insercao set(c.t, "PT_CADPATS", {"CODIGO_SET", "NOSET_SET", "CODIGO_DES_SET"});
     set.insere({1, "SETOR DE PATRIMONIO", 1});
     set.insere({2, "ESCOLA MUNICIPAL CENTRAL", 2});
-    set.insere({3, "UNIDADE BASICA DE SAUDE CENTRO", 3});
+    set.insere({3, "ALMOXARIFADO CENTRAL", 3});
 }
 
 class Bens {

@@ -15,8 +15,10 @@ std::string ComQuebras(std::string texto) {
     return texto;
 }
 
-InteracaoTerminal::InteracaoTerminal(bool respostaSemTerminal)
-    : respostaSemTerminal_(respostaSemTerminal), barra_(::isatty(STDERR_FILENO) == 1) {}
+InteracaoTerminal::InteracaoTerminal(bool respostaSemTerminal, bool linhasDeArquivo)
+    : respostaSemTerminal_(respostaSemTerminal),
+      linhasDeArquivo_(linhasDeArquivo),
+      barra_(::isatty(STDERR_FILENO) == 1) {}
 
 void InteracaoTerminal::mensagem(const std::string& titulo, const std::string& texto, Icone) {
     apagaBarra();
@@ -47,6 +49,7 @@ int InteracaoTerminal::novaLinhaStatus(const LinhaStatus& linha) {
 
 void InteracaoTerminal::completaLinhaStatus(int, const LinhaStatus& l) {
     apagaBarra();
+    if (!linhasDeArquivo_) return;
     std::cout << l.arquivo << '\t' << l.status << '\t' << l.tipoArquivo << '\t' << l.registros << '\t' << l.data
               << '\t' << l.tamanho << std::endl;
 }

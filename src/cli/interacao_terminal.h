@@ -12,7 +12,8 @@ namespace tceal::cli {
 
 class InteracaoTerminal : public Interacao {
 public:
-    explicit InteracaoTerminal(bool respostaSemTerminal);
+    // linhasDeArquivo: false na conferência, em que stdout é só dos problemas.
+    explicit InteracaoTerminal(bool respostaSemTerminal, bool linhasDeArquivo = true);
 
     void mensagem(const std::string& titulo, const std::string& texto, Icone icone) override;
     bool pergunta(const std::string& titulo, const std::string& texto) override;
@@ -33,6 +34,7 @@ private:
     void apagaBarra();
 
     bool respostaSemTerminal_;
+    bool linhasDeArquivo_;
     bool barra_;
     bool encerrar_ = false;
     int partes_ = 0;

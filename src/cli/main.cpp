@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "conferencia/confere_pasta.h"
+#include "conferencia/conferencia_geracao.h"
+#include "conferencia/problemas_conferencia.h"
 #include "config/pasta_configuracao.h"
 #include "data/consulta.h"
 #include "data/tdm.h"
@@ -34,6 +37,9 @@ const char* const kUso =
     "              [--data-inicial DD/MM/AAAA --data-final DD/MM/AAAA] [--prosseguir]\n"
     "  tceal log --pasta DIR\n"
     "  tceal exigibilidade --pasta DIR --referencia 03|06 --entidade N --saida DIR\n"
+    "  tceal conferir --pasta DIR --referencia RR --entidade N\n"
+    "                 [--data-inicial DD/MM/AAAA --data-final DD/MM/AAAA]\n"
+    "  tceal conferir --remessa DIR\n"
     "  tceal --help | --version\n"
     "\n"
     "gerar   gera os arquivos da remessa ao TCE-AL (SICAP) da referência RR (00 orçamento,\n"
@@ -185,6 +191,12 @@ std::string numaLinha(std::string texto) {
     return texto;
 }
 
+void imprime(Dataset& log) {
+    for (log.primeiro(); !log.fim(); log.proximo())
+        std::cout << numaLinha(log.texto("ARQUIVO")) << '\t' << numaLinha(log.texto("TIPOERRO")) << '\t'
+                  << numaLinha(log.texto("PROBLEMA")) << '\t' << numaLinha(log.texto("CORRECAO")) << '\n';
+}
+
 int log(const Argumentos& a) {
     aceitaSo(a, {"pasta"});
     if (a.prosseguir) throw ErroUsoLinha("opção desconhecida: --prosseguir");
@@ -194,10 +206,57 @@ int log(const Argumentos& a) {
         return Gerado;
     }
     Dataset log = LePacoteDados(ArquivoLogErros());
-    for (log.primeiro(); !log.fim(); log.proximo())
-        std::cout << numaLinha(log.texto("ARQUIVO")) << '\t' << numaLinha(log.texto("TIPOERRO")) << '\t'
-                  << numaLinha(log.texto("PROBLEMA")) << '\t' << numaLinha(log.texto("CORRECAO")) << '\n';
+    imprime(log);
     return Gerado;
+}
+
+// Os problemas da conferência, como "log", e a saída pelo pior deles.
+int saidaDaConferencia(ProblemasConferencia& problemas) {
+    imprime(problemas.log());
+    return problemas.pior() == 'E' ? Impeditivos : problemas.pior() == 'I' ? Indicativos : Gerado;
+}
+
+int cancelada() {
+    std::cerr << "Conferência cancelada." << std::endl;
+    return NaoGerado;
+}
+
+// Uma pasta já gravada, sem banco.
+int confereRemessa(const Argumentos& a) {
+    aceitaSo(a, {"remessa"});
+    cli::CancelaPorSinal();
+    ProblemasConferencia problemas;
+    if (!ConferePasta(exige(a, "remessa"), problemas)) return cancelada();
+    return saidaDaConferencia(problemas);
+}
+
+int conferir(const Argumentos& a) {
+    if (a.prosseguir) throw ErroUsoLinha("opção desconhecida: --prosseguir");
+    if (a.opcoes.count("remessa")) return confereRemessa(a);
+    aceitaSo(a, {"pasta", "referencia", "entidade", "data-inicial", "data-final"});
+    DefinePastaPrograma(exige(a, "pasta"));
+    EscolhasGeracao e;
+    e.referencia = itemReferencia(exige(a, "referencia"));
+    e.dataInicial = opcional(a, "data-inicial");
+    e.dataFinal = opcional(a, "data-final");
+
+    cli::CancelaPorSinal();  // antes do motor embutido
+    cli::InteracaoTerminal ui(false, false);
+    TDM dm(ui);
+    dm.Conexao.abre();
+    if (ui.pediuEncerramento()) return ErroUso;
+    escolheEntidade(dm.Conexao, exige(a, "entidade"), e);
+
+    Gerador g(dm.Conexao, ui);
+    g.ConexaoEventos = &dm.ConexaoPCASP, g.cdsEventos = &dm.cdsEventos;
+    ProblemasConferencia problemas;
+    switch (ConfereGeracao(g, e, problemas)) {
+    case FimGeracao::Sucesso:
+    case FimGeracao::Indicativos:
+    case FimGeracao::Impeditivos: return saidaDaConferencia(problemas);
+    case FimGeracao::Cancelada: return cancelada();
+    default: return ErroUso;  // escolha inválida ou pasta temporária sem gravação: a mensagem já saiu
+    }
 }
 
 }  // namespace
@@ -216,6 +275,7 @@ int main(int argc, char** argv) {
         if (a.comando == "gerar") return gerar(a);
         if (a.comando == "log") return log(a);
         if (a.comando == "exigibilidade") return exigibilidade(a);
+        if (a.comando == "conferir") return conferir(a);
         throw ErroUsoLinha(a.comando.empty() ? "falta o comando" : "comando desconhecido: " + a.comando);
     } catch (const ErroUsoLinha& e) {
         std::cerr << "tceal: " << e.what() << "\n\n" << kUso;

@@ -78,6 +78,7 @@ private slots:
     void cancelarNoMeioDaGeracao();
     void naoFechaDuranteAGeracao();
     void erroNumGeradorPassaPeloTratador();
+    void conferirRemessa();
 };
 
 void TesteJanelaGerador::aoAbrirMostraAsEscolhas() {
@@ -159,6 +160,31 @@ void TesteJanelaGerador::exigibilidadeDoTerceiroBimestre() {
     QCOMPARE(PreviasMostradas(), 0);
     QVERIFY(!std::filesystem::exists(inst.logErros()));
     QVERIFY(filho<QPushButton>(j.w, "RzBitBtn1")->isEnabled());
+    QVERIFY(!j.w.gerando());
+}
+
+// "Conferir Remessa": a remessa da referência e da entidade escolhidas conferida, com a
+// conferência do período que falha entre os impeditivos, e o log impresso dos problemas. A
+// pasta escolhida, o log de erros e as escolhas guardadas ficam como estavam.
+void TesteJanelaGerador::conferirRemessa() {
+    InstalacaoGui inst;
+    inst.banco.insere("RECDIS", {{"FICHA", 1}, {"EMPRESA", 1}, {"CODRE", "11120201"}, {"EXTRA", "N"}});
+    inst.banco.insere("RECEIT", {{"NLANC", 1}, {"FICHA", 1}, {"DTLAN", "15/03/2017"}, {"VAREC", "10"}});
+    Janela j(inst);
+    QCOMPARE(filho<QPushButton>(j.w, "BtnConferir")->text(), QStringLiteral("Conferir Remessa"));
+    j.escolhe(2, inst.saida.string() + "/");
+    filho<QPushButton>(j.w, "BtnConferir")->click();
+    const std::vector<std::string> caixas = CaixasMostradas();
+    QCOMPARE(caixas.size(), std::size_t(1));
+    QVERIFY(caixas[0].starts_with("Erro: Remessa conferida com "));
+    QVERIFY(caixas[0].ends_with(" problemas, há impeditivos!"));
+    QCOMPARE(PreviasMostradas(), 1);
+    QCOMPARE(j.lista()->topLevelItemCount(), arquivosDoPeriodo());  // a geração da conferência
+    QVERIFY(std::filesystem::is_empty(inst.saida));
+    QVERIFY(!std::filesystem::exists(inst.logErros()));
+    QVERIFY(!std::filesystem::exists(std::filesystem::path(inst.banco.pasta()) / "ARQ2017" / "TCEALPARAM.INI"));
+    QVERIFY(filho<QPushButton>(j.w, "RzBitBtn1")->isEnabled());
+    QVERIFY(filho<QPushButton>(j.w, "BtnConferir")->isEnabled());
     QVERIFY(!j.w.gerando());
 }
 

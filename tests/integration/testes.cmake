@@ -44,3 +44,6 @@ target_compile_definitions(teste_tceal_sinais PRIVATE TCEAL_BIN="$<TARGET_FILE:t
 add_dependencies(teste_tceal_sinais tceal tceal-gui tceal-cria-demo)
 tceal_teste(teste_janelas_vinculos integration/manutencao/teste_janelas_vinculos.cpp)
 target_include_directories(teste_janelas_vinculos PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/integration/geracao)
+# Conferência da remessa: as regras sobre cópias editadas das remessas da demonstração.
+tceal_teste(teste_conferencia integration/conferencia/teste_conferencia_pasta.cpp)
+target_link_libraries(teste_conferencia PRIVATE tceal_demo)

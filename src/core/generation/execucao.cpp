@@ -121,15 +121,16 @@ void gravaEscolhas(const EscolhasGeracao& e, Interacao& ui) {
     }
 }
 
+const char* const kSemRateio = "Foram encontrados alguns pagamentos sem especificação do empenho!";
+const char* const kCorrigeRateio =
+    "Entre no módulo contas, no menu \"Conta Corrente\" - \"6-Ordem de pagamento\" - \"6-Efetuar Rateio dos "
+    "cheques p/ empenhos\"";
+
 // Passo 11: as conferências de um período. false quando a geração deve parar.
 bool conferePeriodo(Gerador& g) {
     Interacao& ui = g.interacao();
     if (HaOrdensSemRateio(g.conexao(), g.Mes2, g.Ano)) {
-        ui.mensagem(kInterrompida,
-                    "Foram encontrados alguns pagamentos sem especificação do empenho!\rEntre no módulo contas, "
-                    "no menu \"Conta Corrente\" - \"6-Ordem de pagamento\" - \"6-Efetuar Rateio dos cheques p/ "
-                    "empenhos\"",
-                    Icone::Erro);
+        ui.mensagem(kInterrompida, std::string(kSemRateio) + "\r" + kCorrigeRateio, Icone::Erro);
         return false;
     }
     const std::string pergunta = "Se prosseguir estará gerando informações inconsistentes!\r\rDeseja Prosseguir?";
@@ -138,6 +139,20 @@ bool conferePeriodo(Gerador& g) {
     if (!ConfereDespesa(g.conexao(), ui, g.dtini, g.dtfim, g.Entidade) && !ui.pergunta("Confirmação", pergunta))
         return false;
     return true;
+}
+
+// As mesmas conferências, na conferência da remessa: cada falha é um problema impeditivo
+// do log, e a geração segue.
+void registraConferenciasPeriodo(Gerador& g) {
+    g.Arquivo = "Conferências do período";
+    if (HaOrdensSemRateio(g.conexao(), g.Mes2, g.Ano)) g.LOG("E", kSemRateio, kCorrigeRateio);
+    for (auto divergencia : {DivergenciaReceita(g.conexao(), g.dtini, g.dtfim, g.Entidade),
+                             DivergenciaDespesa(g.conexao(), g.dtini, g.dtfim, g.Entidade)})
+        if (divergencia)
+            g.LOG("E",
+                  divergencia->problema + " Módulo contas: " + divergencia->modulo +
+                      "; módulo diário-SICAP: " + divergencia->diario + ".",
+                  divergencia->correcao);
 }
 
 bool pertence(Referencias r, const std::string& Bim) {
@@ -202,13 +217,15 @@ FimGeracao naoGravada(Gerador& g) {
 
 // Passos 17 a 19. Depois de um erro num gerador, não há mensagem final: ela diria
 // "Arquivos gerados com sucesso!" de uma geração que falhou; a mensagem do erro vem a seguir.
-FimGeracao fecha(Gerador& g, bool falhou = false) {
+FimGeracao fecha(Gerador& g, const EscolhasGeracao& e, bool falhou = false) {
     Interacao& ui = g.interacao();
     ui.habilitaControles(true);
     if (CancelaGeracao) return FimGeracao::Cancelada;
-    guardaLog(g);
+    if (!e.conferencia) guardaLog(g);
     if (falhou) return FimGeracao::Interrompida;
     if (!g.NaoGravados.empty()) return naoGravada(g);
+    if (e.conferencia) return !g.ErroGeral ? FimGeracao::Sucesso
+                              : g.ErroTipoGeral == "I" ? FimGeracao::Indicativos : FimGeracao::Impeditivos;
     if (!g.ErroGeral) {
         ui.mensagem("OK", "Arquivos gerados com sucesso!", Icone::Informacao);
         return FimGeracao::Sucesso;
@@ -243,7 +260,7 @@ FimGeracao ExecutaGeracao(Gerador& g, const EscolhasGeracao& e) {
     ui.limpaStatus();
     g.CdsLog.esvazia();
     LeEscolhas(g, e);
-    gravaEscolhas(e, ui);
+    if (!e.conferencia) gravaEscolhas(e, ui);
 
     ui.progressoGeral(g.Bim == "00" ? 14 : 27);
     if (g.Bim != "00") {
@@ -253,7 +270,9 @@ FimGeracao ExecutaGeracao(Gerador& g, const EscolhasGeracao& e) {
     }
     g.OrgaoReceita = "99";
     g.UnidadeReceita = "9999";
-    if (g.Bim != "00" && !conferePeriodo(g)) {
+    if (g.Bim != "00" && e.conferencia) {
+        registraConferenciasPeriodo(g);
+    } else if (g.Bim != "00" && !conferePeriodo(g)) {
         ui.habilitaControles(true);
         return FimGeracao::Interrompida;
     }
@@ -265,10 +284,10 @@ FimGeracao ExecutaGeracao(Gerador& g, const EscolhasGeracao& e) {
         geraArquivos(g);
         if (!CancelaGeracao && g.NaoGravados.empty()) pasta->publica();
     } catch (...) {
-        fecha(g, true);
+        fecha(g, e, true);
         throw;
     }
-    return fecha(g);
+    return fecha(g, e);
 }
 
 }  // namespace tceal

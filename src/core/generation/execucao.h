@@ -16,6 +16,10 @@ struct EscolhasGeracao {
     std::string local;        // pasta de saída, como digitada
     std::string dataInicial;  // só para "07": "dd/mm/yyyy"
     std::string dataFinal;
+    // Geração para conferir a remessa: as conferências do período entram no log como
+    // problemas impeditivos (a geração segue), e nada fica guardado para a próxima vez (nem
+    // as escolhas no TCEALPARAM.INI, nem o LOG_VIDEZ.XML); sem mensagem final.
+    bool conferencia = false;
 };
 
 enum class FimGeracao {

@@ -1,6 +1,8 @@
 #pragma once
-// Os geradores de arquivo, na ordem fixa da geração, com as referências de cada um.
+// Os geradores de arquivo, na ordem fixa da geração, com as referências e o leiaute de cada um.
 #include <vector>
+
+#include "dataset/dataset.h"
 
 namespace tceal {
 
@@ -14,6 +16,8 @@ struct LinhaGerador {
     const char* arquivo;   // como aparece na lista de situação
     Referencias referencias;
     void (*gera)(Gerador&);
+    // Campos do arquivo, na ordem dos elementos de cada registro (o que a conferência lê).
+    Dataset (*leiaute)();
 };
 
 // Só os geradores já construídos; os números mostram o lugar de cada um na ordem.

@@ -23,15 +23,20 @@ struct Textos {
 };
 
 // Os totais são comparados em centavos; a mensagem mostra os dois no formato "#,##0.00".
-bool compara(Interacao& interacao, double modulo, double diario, const Textos& t) {
+std::optional<Divergencia> compara(double modulo, double diario, const Textos& t) {
     std::int64_t a = DecimilesimosDe(Arredonda(2, modulo));
     std::int64_t b = DecimilesimosDe(Arredonda(2, diario));
-    if (Arredonda(2, a / 10000.0) == Arredonda(2, b / 10000.0)) return true;
-    std::string texto = std::string(t.linha1) + "\r" + t.linha2 + "\r\r" + t.titulo + "\r" +
-                        "MÓDULO CONTAS" + std::string(11, ' ') + "= " + TextoPontoFixo(a, 2, ',', '.') + "\r" +
-                        "MÓDULO DIÁRIO-SICAP = " + TextoPontoFixo(b, 2, ',', '.') + "\r" +
-                        std::string(std::size_t(t.tracosFim), '-');
-    interacao.mensagem("Atenção", texto, Icone::Aviso);
+    if (Arredonda(2, a / 10000.0) == Arredonda(2, b / 10000.0)) return std::nullopt;
+    Divergencia d{t.linha1, t.linha2, TextoPontoFixo(a, 2, ',', '.'), TextoPontoFixo(b, 2, ',', '.'), {}};
+    d.mensagem = std::string(t.linha1) + "\r" + t.linha2 + "\r\r" + t.titulo + "\r" + "MÓDULO CONTAS" +
+                 std::string(11, ' ') + "= " + d.modulo + "\r" + "MÓDULO DIÁRIO-SICAP = " + d.diario + "\r" +
+                 std::string(std::size_t(t.tracosFim), '-');
+    return d;
+}
+
+bool mostra(Interacao& interacao, const std::optional<Divergencia>& d) {
+    if (!d) return true;
+    interacao.mensagem("Atenção", d->mensagem, Icone::Aviso);
     return false;
 }
 
@@ -46,8 +51,8 @@ bool HaOrdensSemRateio(ConexaoFirebird& conexao, const std::string& Mes2, const 
     return q.proximo();
 }
 
-bool ConfereReceita(ConexaoFirebird& conexao, Interacao& interacao, const std::string& dtini,
-                    const std::string& dtfim, const std::string& Entidade) {
+std::optional<Divergencia> DivergenciaReceita(ConexaoFirebird& conexao, const std::string& dtini,
+                                              const std::string& dtfim, const std::string& Entidade) {
     double modulo = total(conexao,
         "SELECT CAST(SUM(VAREC) AS NUMERIC(14,2)) TOTAL FROM RECEIT INNER JOIN RECDIS ON RECDIS.FICHA=RECEIT.FICHA "
         "WHERE RECEIT.DTLAN>='" + dtini + "' AND RECEIT.DTLAN<='" + dtfim + "' AND EXTRA='N' AND RECDIS.EMPRESA = '" +
@@ -56,14 +61,14 @@ bool ConfereReceita(ConexaoFirebird& conexao, Interacao& interacao, const std::s
         "SELECT CAST(SUM(CREDI)-SUM(DEBIT) AS NUMERIC(14,2)) TOTAL FROM CONDIA_TCE WHERE DATAE>='" + dtini +
             "' AND DATAE<='" + dtfim + "' AND ((BALCO LIKE '6212%') OR (BALCO LIKE '6213%'))AND IE NOT IN "
             "('32','33','34') AND UG = '" + Entidade + "'");
-    return compara(interacao, modulo, diario,
+    return compara(modulo, diario,
                    {"Receitas orçamentárias lançadas no periodo não estão atualizadas no diário Razão.",
                     "Efetue novamente no diário razão os lançamentos de rotina do periodo! ",
                     std::string(16, '-') + "TOTAL ORÇAMENTÁRIO DE RECEITAS" + std::string(15, '-'), 61});
 }
 
-bool ConfereDespesa(ConexaoFirebird& conexao, Interacao& interacao, const std::string& dtini,
-                    const std::string& dtfim, const std::string& Entidade) {
+std::optional<Divergencia> DivergenciaDespesa(ConexaoFirebird& conexao, const std::string& dtini,
+                                              const std::string& dtfim, const std::string& Entidade) {
     double modulo = total(conexao,
         "SELECT SUM(DESPES.VADEM)TOTAL FROM DESPES INNER JOIN DESDIS ON DESDIS.FICHA=DESPES.FICHA "
         "WHERE DESPES.DATAE>='" + dtini + "' AND DESPES.DATAE<='" + dtfim + "' AND EXTRA='N' " +
@@ -71,10 +76,20 @@ bool ConfereDespesa(ConexaoFirebird& conexao, Interacao& interacao, const std::s
     double diario = total(conexao,
         "SELECT SUM(DEBIT)-SUM(CREDI) TOTAL FROM CONDIA_TCE WHERE DATAE>='" + dtini + "' AND DATAE<='" + dtfim +
             "' AND BALCO LIKE '52292%' AND IE NOT IN ('32','33','34') AND UG = '" + Entidade + "'");
-    return compara(interacao, modulo, diario,
+    return compara(modulo, diario,
                    {"Despesas orçamentárias (OR,GL,ES,AD) lançadas no periodo não estão atualizadas no diário Razão. ",
                     "Efetue novamente no diário razão os lançamentos de rotina do periodo!",
                     std::string(13, '-') + "TOTAL ORÇAMENTÁRIO DE DESPESAS EMPENHADAS" + std::string(11, '-'), 65});
+}
+
+bool ConfereReceita(ConexaoFirebird& conexao, Interacao& interacao, const std::string& dtini,
+                    const std::string& dtfim, const std::string& Entidade) {
+    return mostra(interacao, DivergenciaReceita(conexao, dtini, dtfim, Entidade));
+}
+
+bool ConfereDespesa(ConexaoFirebird& conexao, Interacao& interacao, const std::string& dtini,
+                    const std::string& dtfim, const std::string& Entidade) {
+    return mostra(interacao, DivergenciaDespesa(conexao, dtini, dtfim, Entidade));
 }
 
 }  // namespace tceal

@@ -1,6 +1,7 @@
 #pragma once
 // Conferências antes de gerar um período: ordens pagas sem rateio e os totais de receita e
 // despesa do módulo contábil contra os do diário do Tribunal (CONDIA_TCE).
+#include <optional>
 #include <string>
 
 namespace tceal {
@@ -10,6 +11,20 @@ class Interacao;
 
 // true quando há ordem de pagamento do ano, até o último mês do período, sem rateio.
 bool HaOrdensSemRateio(ConexaoFirebird& conexao, const std::string& Mes2, const std::string& Ano);
+
+// Totais que não batem: a primeira linha da mensagem (o problema), a segunda (a correção),
+// os dois totais no formato "#,##0.00" e a mensagem inteira, como a caixa a mostra.
+struct Divergencia {
+    std::string problema;
+    std::string correcao;
+    std::string modulo;
+    std::string diario;
+    std::string mensagem;
+};
+std::optional<Divergencia> DivergenciaReceita(ConexaoFirebird& conexao, const std::string& dtini,
+                                              const std::string& dtfim, const std::string& Entidade);
+std::optional<Divergencia> DivergenciaDespesa(ConexaoFirebird& conexao, const std::string& dtini,
+                                              const std::string& dtfim, const std::string& Entidade);
 
 // Cada conferência devolve true quando os totais batem; senão mostra os dois totais e
 // devolve false. Datas "DD.MM.YYYY"; entidade em decimal.

@@ -53,7 +53,7 @@ void JanelaGerador::processaMensagens() {
 }
 
 void JanelaGerador::habilitaControles(bool habilitados) {
-    for (QWidget* w : std::initializer_list<QWidget*>{cbRef_, cbEnt_, edtLocal_, sb_, btnGerar_})
+    for (QWidget* w : std::initializer_list<QWidget*>{cbRef_, cbEnt_, edtLocal_, sb_, btnGerar_, btnConferir_})
         w->setEnabled(habilitados);
 }
 

@@ -140,13 +140,16 @@ QWidget* JanelaGerador::montaRodape() {
     p3_->setValue(0);
     v->addWidget(p3_);
     btnGerar_ = botao(QStringLiteral("&Gerar Arquivos"), imagens::Figura::Gerar, "RzBitBtn1", rodape);
+    btnConferir_ = botao(QStringLiteral("Conferir Remessa"), imagens::Figura::Localizar, "BtnConferir", rodape);
     btnCancelar_ = botao(QStringLiteral("Cancela&r"), imagens::Figura::Cancelar, "RzBitBtn2", rodape);
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
     botoes->addWidget(btnGerar_);
+    botoes->addWidget(btnConferir_);
     botoes->addWidget(btnCancelar_);
     v->addLayout(botoes);
     connect(btnGerar_, &QPushButton::clicked, this, &JanelaGerador::gerarArquivos);
+    connect(btnConferir_, &QPushButton::clicked, this, &JanelaGerador::conferirRemessa);
     connect(btnCancelar_, &QPushButton::clicked, this, &JanelaGerador::cancelar);
     return rodape;
 }

@@ -68,6 +68,7 @@ private:
     void gerarArquivos();
     void cancelar();
     void exigibilidade();
+    void conferirRemessa();
     void fechaJanela();
 
     ContextoGui ctx_;
@@ -83,10 +84,11 @@ private:
     QProgressBar* p3_;
     int p3Valor_ = 0;
     QPushButton* btnGerar_;
+    QPushButton* btnConferir_;
     QPushButton* btnCancelar_;
     Ritmo ritmo_;
     bool mostrada_ = false;
-    bool gerando_ = false;   // uma geração ou o relatório de exigibilidades em andamento
+    bool gerando_ = false;   // uma geração, a conferência ou o relatório de exigibilidades em andamento
     bool exigindo_ = false;  // o relatório de exigibilidades em andamento
 };
 

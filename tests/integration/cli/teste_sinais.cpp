@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -156,6 +157,37 @@ TEST_F(Sinais, SobrasDeUmSIGKILLSaemNaProximaGeracao) {
     estado = termina(outra);
     ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) <= 2) << texto(pasta->caminho() / "outra.txt");
     EXPECT_EQ(ocultos(), std::vector<std::string>{});
+}
+
+// Algum arquivo com este nome em qualquer nível da pasta (a geração ainda escreve nela).
+bool haArquivo(const fs::path& pasta, const std::string& nome) {
+    std::error_code erro;
+    for (fs::recursive_directory_iterator i(pasta, erro), fim; !erro && i != fim; i.increment(erro))
+        if (i->path().filename() == nome) return true;
+    return false;
+}
+
+// SIGTERM no meio da geração de "tceal conferir": saída 3, e a pasta temporária da
+// conferência não fica; a pasta de saída da demonstração não é tocada.
+TEST_F(Sinais, ConferirCanceladaRemoveAPastaTemporaria) {
+    const auto antes = retrato(saida());
+    teste::PastaTemporaria temporaria;
+    const fs::path erros = pasta->caminho() / "conferir.txt";
+    const char* tmpdir = std::getenv("TMPDIR");
+    const std::string anterior = tmpdir ? tmpdir : "";
+    ::setenv("TMPDIR", temporaria.caminho().c_str(), 1);
+    Processo p = inicia({TCEAL_BIN, "conferir", "--pasta", demo().string(), "--referencia", "02", "--entidade", "1"},
+                        erros);
+    tmpdir ? ::setenv("TMPDIR", anterior.c_str(), 1) : ::unsetenv("TMPDIR");
+    for (int i = 0; i < 3000 && !haArquivo(temporaria.caminho(), "Credor.xml"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ::kill(p.pid, SIGTERM);
+    int estado = termina(p);
+    ASSERT_TRUE(WIFEXITED(estado)) << "terminou pelo sinal " << WTERMSIG(estado);
+    EXPECT_EQ(WEXITSTATUS(estado), 3) << texto(erros);
+    EXPECT_TRUE(texto(erros).ends_with("Conferência cancelada.\n")) << texto(erros);
+    EXPECT_TRUE(fs::is_empty(temporaria.caminho()));
+    EXPECT_EQ(retrato(saida()), antes);
 }
 
 // A janela abre sobre a demonstração; SIGTERM fecha o programa (saída normal). O sinal é

@@ -5,6 +5,9 @@
 
 #include <array>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 
 #include "dataset/pacote_dados.h"
 #include "disco_pequeno.h"
@@ -14,20 +17,30 @@
 namespace tceal {
 namespace {
 
+namespace fs = std::filesystem;
+
 struct Resultado {
     int saida;
     std::string texto;  // stdout
 };
 
 // Roda o tceal com stdin vazio (sem terminal) e stderr descartado, ou junto do stdout.
-Resultado tceal(const std::string& argumentos, bool comErros = false) {
-    std::string comando = std::string(TCEAL_BIN) + " " + argumentos + (comErros ? " </dev/null 2>&1" : " </dev/null 2>/dev/null");
+Resultado tceal(const std::string& argumentos, bool comErros = false, const std::string& ambiente = "") {
+    std::string comando = (ambiente.empty() ? "" : "env " + ambiente + " ") + std::string(TCEAL_BIN) + " " + argumentos +
+                          (comErros ? " </dev/null 2>&1" : " </dev/null 2>/dev/null");
     FILE* p = popen(comando.c_str(), "r");
     std::string texto;
     std::array<char, 4096> buf;
     while (std::fgets(buf.data(), int(buf.size()), p)) texto += buf.data();
     int estado = pclose(p);
     return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, texto};
+}
+
+std::string conteudo(const fs::path& arquivo) {
+    std::ifstream in(arquivo, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
 }
 
 class Tceal : public testing::Test {
@@ -180,6 +193,60 @@ TEST_F(Tceal, PastaDeDadosComAcento) {
     Resultado r = gerar("02");
     EXPECT_EQ(r.saida, 0) << r.texto;
     EXPECT_TRUE(inst.existe("BIM022017", "InfoRemessa.xml"));
+}
+
+// tceal conferir sobre uma instalação cujas conferências do período falham: as falhas vêm
+// como impeditivos junto dos problemas dos arquivos; nada vai para a pasta de saída, o log
+// da última geração fica, nada sobra na pasta temporária.
+TEST_F(Tceal, ConferirListaConferenciasEArquivosSemTocarEmNada) {
+    inst.banco.insere("RECDIS", {{"FICHA", 1}, {"EMPRESA", 1}, {"CODRE", "11120201"}, {"EXTRA", "N"}});
+    inst.banco.insere("RECEIT", {{"NLANC", 1}, {"FICHA", 1}, {"DTLAN", "15/03/2017"}, {"VAREC", "10"}});
+    inst.banco.insere("ORDPAG", {{"ORDPG", 10}, {"COMP", "S"}, {"DTPAG", "10/04/2017"}, {"EMPRESA", 1}});
+    // Um fornecedor sem endereço: problema impeditivo do Credor.xml.
+    inst.banco.insere("DESFOR", {{"CODIF", 1}, {"CODTIP", "01"}, {"INSMF", "11.222.333/0001-81"}, {"NOME", "ACME"}});
+    inst.banco.insere("DESPES", {{"PKEMP", 1}, {"FICHA", 100}, {"NEMPG", 123}, {"DATAE", "15/03/2017"},
+                                 {"VADEM", "1000,00"}, {"CATEC", "3.3.90.39.00"}, {"CODIF", 1}});
+    EXPECT_EQ(gerar("00").saida, 0);  // um log de erros anterior (vazio não há: gerar sem problemas o apaga)
+    std::ofstream(inst.logErros()) << "log anterior";
+    const auto saidaAntes = std::distance(fs::recursive_directory_iterator(inst.saida), {});
+    teste::PastaTemporaria temporaria;
+
+    inst.banco.conexao().fecha();
+    Resultado r = tceal("conferir --pasta " + inst.banco.pasta() + " --referencia 02 --entidade 1", false,
+                        "TMPDIR=" + temporaria.caminho().string());
+    EXPECT_EQ(r.saida, 2) << r.texto;
+    EXPECT_TRUE(r.texto.starts_with(
+        "Conferências do período\tImpeditivo\tForam encontrados alguns pagamentos sem especificação do empenho!\t"
+        "Entre no módulo contas, no menu \"Conta Corrente\" - \"6-Ordem de pagamento\" - \"6-Efetuar Rateio dos "
+        "cheques p/ empenhos\"\n"
+        "Conferências do período\tImpeditivo\tReceitas orçamentárias lançadas no periodo não estão atualizadas no "
+        "diário Razão. Módulo contas: 10,00; módulo diário-SICAP: 0,00.\tEfetue novamente no diário razão os "
+        "lançamentos de rotina do periodo! \n"))
+        << r.texto;
+    EXPECT_NE(r.texto.find("\nCredor.xml\tImpeditivo\tENDEREÇO do Fornecedor ACME (Cod:1) não pode ser vazio!!!\t"),
+              std::string::npos)
+        << r.texto;
+    EXPECT_EQ(std::distance(fs::recursive_directory_iterator(inst.saida), {}), saidaAntes);
+    EXPECT_EQ(conteudo(inst.logErros()), "log anterior");
+    EXPECT_TRUE(fs::is_empty(temporaria.caminho()));
+}
+
+// Uma pasta já gravada, sem banco; usos errados.
+TEST_F(Tceal, ConferirRemessaGravada) {
+    inst.banco.executa("UPDATE TABEMPRESA SET CGC = NULL");
+    gerar("00");
+    Resultado r = tceal("conferir --remessa " + (inst.saida / "ORC_INICIAL").string());
+    EXPECT_EQ(r.saida, 0) << r.texto;
+    EXPECT_EQ(r.texto, "");
+    fs::remove(inst.saida / "ORC_INICIAL" / "Orgao.xml");
+    r = tceal("conferir --remessa " + (inst.saida / "ORC_INICIAL").string());
+    EXPECT_EQ(r.saida, 2);
+    EXPECT_EQ(r.texto, "Orgao.xml\tImpeditivo\tOrgao.xml falta na remessa da referência 00.\t"
+                       "Gere a remessa de novo numa só vez: arquivos de gerações diferentes não se completam.\n");
+    EXPECT_EQ(tceal("conferir --remessa " + (inst.saida / "NADA").string()).saida, 4);
+    EXPECT_EQ(tceal("conferir --remessa " + inst.saida.string() + " --prosseguir").saida, 4);
+    EXPECT_EQ(tceal("conferir --remessa " + inst.saida.string() + " --saida /tmp").saida, 4);
+    EXPECT_EQ(tceal("conferir --pasta " + inst.banco.pasta() + " --referencia 02").saida, 4);  // falta a entidade
 }
 
 }  // namespace

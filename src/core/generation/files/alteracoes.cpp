@@ -125,17 +125,21 @@ void preencheDotacao(Gerador& g, Dataset& r, const char* campoConta) {
 
 }  // namespace
 
-// Um registro só (o do cliente), sem bimestre; os percentuais de operação de crédito são 0.
-void LeisOrcamentarias(Gerador& g) {
-    const char* arquivo = "LeisOrcamentarias.xml";
-    if (!g.CRIAR_ARQ(g.Tipo_Arq, arquivo)) return;
-    Dataset leiaute = CriaLeiaute(
+Dataset LeiauteLeisOrcamentarias() {
+    return CriaLeiaute(
         "LeisOrcamentarias",
         {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Texto("Exercicio", 4), Texto("Complementacao", 255),
          Texto("NumLeiPPA", 20), Texto("DataLeiPPA", 10), Texto("DataPubLeiPPA", 10), Texto("NumLDO", 20),
          Texto("DataLDO", 10), Texto("DataPubLDO", 10), Texto("NumLOA", 20), Texto("DataLOA", 10),
          Texto("DataPubLOA", 10), Texto("PercCreditoAdicional", 4), Texto("PercOpCreditoAntecipacao", 4),
          Texto("PercOpCreditoInterno", 4), Texto("PercOpCreditoExterno", 4)});
+}
+
+// Um registro só (o do cliente), sem bimestre; os percentuais de operação de crédito são 0.
+void LeisOrcamentarias(Gerador& g) {
+    const char* arquivo = "LeisOrcamentarias.xml";
+    if (!g.CRIAR_ARQ(g.Tipo_Arq, arquivo)) return;
+    Dataset leiaute = LeiauteLeisOrcamentarias();
     g.SQL(consultaLeis(), false);
     const bool feito = g.percorre(leiaute, [&](Dataset& r) {
         r.define("CodUndGestora", FormataCampo("I", texto(g, "CODUNDGESTORA"), 14));
@@ -154,12 +158,16 @@ void LeisOrcamentarias(Gerador& g) {
     g.Fecha_arq(g.Tipo_Arq, arquivo, leiaute.quantidade(), leiaute);
 }
 
+Dataset LeiauteAlteracoesLeis() {
+    return CriaLeiaute("AlteracoesLeis",
+                       {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Inteiro("Bimestre"), Texto("Exercicio", 4),
+                        Texto("NumDocumentoAlteracao", 20), Texto("DataDocumentoAlteracao", 10),
+                        Texto("DataPublicacaoDocumentoAlteracao", 10), Texto("LeiAlterada", 1),
+                        Texto("NumLeiAlterada", 20), Texto("DescricaoAlteracao", 2000)});
+}
+
 void AlteracoesLeis(Gerador& g) {
-    Dataset leiaute = CriaLeiaute(
-        "AlteracoesLeis", {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Inteiro("Bimestre"),
-                           Texto("Exercicio", 4), Texto("NumDocumentoAlteracao", 20),
-                           Texto("DataDocumentoAlteracao", 10), Texto("DataPublicacaoDocumentoAlteracao", 10),
-                           Texto("LeiAlterada", 1), Texto("NumLeiAlterada", 20), Texto("DescricaoAlteracao", 2000)});
+    Dataset leiaute = LeiauteAlteracoesLeis();
     despesa::GeraArquivo(g, "AlteracoesLeis.xml", std::move(leiaute), consultaAlteracoesLeis(g), [&](Dataset& r) {
         PreencheCabecalho(g, r, texto(g, "CODUNDGESTORA"), texto(g, "EMPRESA"));
         r.define("NumDocumentoAlteracao", FormataCampo("S", texto(g, "DOCUMENTO"), 20));
@@ -171,8 +179,8 @@ void AlteracoesLeis(Gerador& g) {
     });
 }
 
-void AlteracaoOrcamentaria(Gerador& g) {
-    Dataset leiaute = CriaLeiaute(
+Dataset LeiauteAlteracaoOrcamentaria() {
+    return CriaLeiaute(
         "AlteracaoOrcamentaria",
         {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Texto("Bimestre", 1), Texto("Exercicio", 4),
          Texto("CodOrgao", 2), Texto("CodUndOrcamentaria", 4), Texto("CodFuncao", 2), Texto("CodSubFuncao", 3),
@@ -181,6 +189,11 @@ void AlteracaoOrcamentaria(Gerador& g) {
          Texto("DataDocAlteracao", 10), Texto("DataPubDocAlteracao", 10), Texto("NumLeiAutorizacao", 20),
          Texto("DataLeiAutorizacao", 10), Texto("DataPubLeiAutorizacao", 10), Texto("NumAlteracao", 5),
          Texto("TipoAlteracao", 2), Texto("ValorAlteracao", 17)});
+}
+
+// Leiaute AlteracaoDotacao; o elemento dos registros leva o nome do arquivo.
+void AlteracaoOrcamentaria(Gerador& g) {
+    Dataset leiaute = LeiauteAlteracaoOrcamentaria();
     const std::string sql = consultaAlteracoes(
         g, "'2' AS TIPO, CAST(E.DATAPUB AS DATE) AS DATAPUBLICACAO, E.LEI AS NUMEROLEIAUTORIZA, E.DTLEI AS DATALEIAUTORIZA, "
            "E.DATAPUB AS DATALEIPUBLICACAO, ");
@@ -200,15 +213,18 @@ void AlteracaoOrcamentaria(Gerador& g) {
     });
 }
 
-// Leiaute AlteracaoDotacao; o elemento dos registros leva o nome do arquivo.
-void DecretoAltOrcamentaria(Gerador& g) {
-    Dataset leiaute = CriaLeiaute(
+Dataset LeiauteDecretoAltOrcamentaria() {
+    return CriaLeiaute(
         "AlteracaoDotacao",
         {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Texto("Bimestre", 1), Texto("Exercicio", 4),
          Texto("CodOrgao", 2), Texto("CodUndOrcamentaria", 4), Texto("CodFuncao", 2), Texto("CodSubFuncao", 3),
          Texto("CodPrograma", 4), Texto("CodProjAtividade", 4), Texto("CodRubrica", 17), Texto("CodRecVinculado", 9),
          Texto("NumDocumento", 5), Texto("DataDocumento", 10), Texto("DataAlteracao", 10), Texto("NumAlteracao", 5),
          Texto("TipoAlteracao", 2), Texto("ValorAlteracao", 20)});
+}
+
+void DecretoAltOrcamentaria(Gerador& g) {
+    Dataset leiaute = LeiauteDecretoAltOrcamentaria();
     const std::string sql = consultaAlteracoes(g, "A.DTLAN AS DATAALTERACAO, ");
     despesa::GeraArquivo(g, "DecretoAltOrcamentaria.xml", std::move(leiaute), sql, [&](Dataset& r) {
         preencheDotacao(g, r, "CodRubrica");

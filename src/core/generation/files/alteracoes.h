@@ -4,11 +4,16 @@
 // dotações do exercício até o fim do período, em dois leiautes.
 namespace tceal {
 
+class Dataset;
 class Gerador;
 
 void LeisOrcamentarias(Gerador& g);       // LeisOrcamentarias.xml (orçamento inicial)
+Dataset LeiauteLeisOrcamentarias();
 void AlteracoesLeis(Gerador& g);          // AlteracoesLeis.xml (períodos)
+Dataset LeiauteAlteracoesLeis();
 void AlteracaoOrcamentaria(Gerador& g);   // AlteracaoOrcamentaria.xml (períodos)
+Dataset LeiauteAlteracaoOrcamentaria();
 void DecretoAltOrcamentaria(Gerador& g);  // DecretoAltOrcamentaria.xml (períodos)
+Dataset LeiauteDecretoAltOrcamentaria();
 
 }  // namespace tceal

@@ -70,6 +70,15 @@ void preenche(Gerador& g, const Dataset& aux, const SaldosConta& s, Dataset& r) 
 
 }  // namespace
 
+Dataset LeiauteBalanceteVerificacao() {
+    return CriaLeiaute("BalanceteVerificacao",
+                       {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Inteiro("Bimestre"), Texto("Exercicio", 4),
+                        Texto("CodOrgao", 2), Texto("CodUndOrcamentaria", 4), Texto("CodContaBalancete", 17),
+                        Texto("Descricao", 255), Texto("SaldoAnterior", 17), Texto("MovDebitoNoMes", 17),
+                        Texto("MovDebitoAteMes", 17), Texto("MovCreditoNoMes", 17), Texto("MovCreditoAteMes", 17),
+                        Texto("SaldoAtual", 17), Texto("TipoNivelConta", 1), Texto("TipoBalancete", 1)});
+}
+
 void BalanceteVerificacao(Gerador& g) {
     SaldosRazao contas;
     BalanceteVerificacao(g, contas);
@@ -77,13 +86,7 @@ void BalanceteVerificacao(Gerador& g) {
 
 void BalanceteVerificacao(Gerador& g, ContasBalancete& contas) {
     if (!g.CRIAR_ARQ(g.Tipo_Arq, "BalanceteVerificacao.xml")) return;
-    Dataset ds = CriaLeiaute("BalanceteVerificacao",
-                             {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Inteiro("Bimestre"),
-                              Texto("Exercicio", 4), Texto("CodOrgao", 2), Texto("CodUndOrcamentaria", 4),
-                              Texto("CodContaBalancete", 17), Texto("Descricao", 255), Texto("SaldoAnterior", 17),
-                              Texto("MovDebitoNoMes", 17), Texto("MovDebitoAteMes", 17), Texto("MovCreditoNoMes", 17),
-                              Texto("MovCreditoAteMes", 17), Texto("SaldoAtual", 17), Texto("TipoNivelConta", 1),
-                              Texto("TipoBalancete", 1)});
+    Dataset ds = LeiauteBalanceteVerificacao();
     Dataset CdsAux("CdsAux");
     for (int nivel = 1; nivel <= 10; ++nivel) {
         contas.carrega(g, nivel);

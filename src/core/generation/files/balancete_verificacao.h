@@ -34,5 +34,6 @@ std::string ConsultaSaldosRazao(const Gerador& g);
 void BalanceteVerificacao(Gerador& g);
 // O mesmo arquivo com as contas e as somas dadas.
 void BalanceteVerificacao(Gerador& g, ContasBalancete& contas);
+Dataset LeiauteBalanceteVerificacao();
 
 }  // namespace tceal

@@ -148,15 +148,19 @@ void BalanceteDespesa(Gerador& g, const std::string& consulta) {
     g.Fecha_arq(g.Tipo_Arq, "BalanceteDespesa.xml", ds.quantidade(), ds);
 }
 
-void BalanceteReceita(Gerador& g) {
-    if (!g.CRIAR_ARQ(g.Tipo_Arq, "BalanceteReceita.xml")) return;
-    Dataset ds = CriaLeiaute(
+Dataset LeiauteBalanceteReceita() {
+    return CriaLeiaute(
         "BalanceteReceita",
         {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Inteiro("Bimestre"), Texto("Exercicio", 4),
          Texto("CodOrgao", 2), Texto("CodUndOrcamentaria", 4), Texto("CodContaReceita", 17),
          Texto("CodContaContabil", 17), Texto("PrevInicialReceita", 17), Texto("PrevAtualizadaReceita", 17),
          Texto("ReceitaRealizada", 17), Texto("MetaArrecadacaoBimestral", 15), Texto("TipoNivelConta", 1),
          Inteiro("NumNivelConta"), Texto("CodRecVinculado", 9), Texto("Descricao", 255), Texto("CaracPeculiar", 3)});
+}
+
+void BalanceteReceita(Gerador& g) {
+    if (!g.CRIAR_ARQ(g.Tipo_Arq, "BalanceteReceita.xml")) return;
+    Dataset ds = LeiauteBalanceteReceita();
     ds.defineIndice("CodContaReceita");
     g.OrgaoReceita = "99";
     g.UnidadeReceita = "9999";
@@ -166,5 +170,7 @@ void BalanceteReceita(Gerador& g) {
     }
     g.Fecha_arq(g.Tipo_Arq, "BalanceteReceita.xml", ds.quantidade(), ds);
 }
+
+Dataset LeiauteBalanceteDespesa() { return leiauteDespesa(); }
 
 }  // namespace tceal

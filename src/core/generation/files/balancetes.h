@@ -21,6 +21,8 @@ std::string ConsultaBalanceteReceita(const Gerador& g, int nivel);
 void BalanceteDespesa(Gerador& g);
 // O mesmo arquivo com as linhas da consulta dada (as colunas de ConsultaBalanceteDespesa).
 void BalanceteDespesa(Gerador& g, const std::string& consulta);
+Dataset LeiauteBalanceteDespesa();
 void BalanceteReceita(Gerador& g);
+Dataset LeiauteBalanceteReceita();
 
 }  // namespace tceal

@@ -119,13 +119,17 @@ std::string NivelContaContabil(std::string_view conta) {
     return std::string{'0', char('0' + nivel)};
 }
 
-void AtribContContabeis(Gerador& g) {
-    const char* const arquivo = "AtribContContabeis.xml";
-    Dataset ds = CriaLeiaute(
+Dataset LeiauteAtribContContabeis() {
+    return CriaLeiaute(
         "AtribContContabeis",
         {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Texto("Bimestre", 1), Texto("Exercicio", 4),
          Texto("CodContaBalancete", 17), Texto("Descricao", 255), Texto("TipoConta", 1), Texto("NivelConta", 2),
          Texto("Escrituracao", 1), Texto("NaturezaInformacao", 1), Texto("IndicadorSuperavitFinanceiro", 1)});
+}
+
+void AtribContContabeis(Gerador& g) {
+    const char* const arquivo = "AtribContContabeis.xml";
+    Dataset ds = LeiauteAtribContContabeis();
     if (!g.CRIAR_ARQ(g.Tipo_Arq, arquivo)) return;
     g.SQL(consultaContas(g), false);
     const bool feito = g.percorre(ds, [&](Dataset& r) {
@@ -142,13 +146,16 @@ void AtribContContabeis(Gerador& g) {
     if (feito) g.Fecha_arq(g.Tipo_Arq, arquivo, ds.quantidade(), ds);
 }
 
+Dataset LeiauteRelEventosContabeis() {
+    return CriaLeiaute("RelEventosContabeis", {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Texto("Exercicio", 4),
+                                               Texto("Bimestre", 1), Texto("CodEvento", 6), Texto("TituloEvento", 255),
+                                               Texto("IdentificadorDebCred", 1), Texto("CodContaContabil", 17)});
+}
+
 void RelEventosContabeis(Gerador& g) { RelEventosContabeis(g, ConsultaRelEventosContabeis()); }
 
 void RelEventosContabeis(Gerador& g, const std::string& consulta) {
-    Dataset ds =
-        CriaLeiaute("RelEventosContabeis", {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Texto("Exercicio", 4),
-                                            Texto("Bimestre", 1), Texto("CodEvento", 6), Texto("TituloEvento", 255),
-                                            Texto("IdentificadorDebCred", 1), Texto("CodContaContabil", 17)});
+    Dataset ds = LeiauteRelEventosContabeis();
     Dataset& eventos = catalogo(g);
     despesa::GeraArquivo(g, "RelEventosContabeis.xml", std::move(ds), consulta, [&](Dataset& r) {
         const bool achou = achaEvento(g, eventos);
@@ -160,12 +167,16 @@ void RelEventosContabeis(Gerador& g, const std::string& consulta) {
     });
 }
 
-void EventosContabeis(Gerador& g) {
-    Dataset ds = CriaLeiaute(
+Dataset LeiauteEventosContabeis() {
+    return CriaLeiaute(
         "EventosContabeis",
         {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Texto("Exercicio", 4), Texto("Bimestre", 1),
          Texto("NumEvento", 6), Texto("CodEvento", 6), Texto("Historico", 2000), Texto("DataLancamento", 10),
          Texto("IdentificadorDebCred", 1), Texto("CodContaContabil", 17), Texto("ValorLancamento", 17)});
+}
+
+void EventosContabeis(Gerador& g) {
+    Dataset ds = LeiauteEventosContabeis();
     Dataset& eventos = catalogo(g);
     despesa::GeraArquivo(g, "EventosContabeis.xml", std::move(ds), consultaLancamentos(g), [&](Dataset& r) {
         cabecalhoEvento(g, r);

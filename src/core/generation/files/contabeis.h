@@ -6,6 +6,7 @@
 
 namespace tceal {
 
+class Dataset;
 class Gerador;
 
 // Nível ("00" a "07") de uma conta do plano do Tribunal como gravada (nove dígitos).
@@ -17,6 +18,9 @@ std::string ConsultaRelEventosContabeis();
 void RelEventosContabeis(Gerador& g);
 // O mesmo arquivo com as linhas da consulta dada (as colunas de ConsultaRelEventosContabeis).
 void RelEventosContabeis(Gerador& g, const std::string& consulta);
+Dataset LeiauteAtribContContabeis();
+Dataset LeiauteRelEventosContabeis();
 void EventosContabeis(Gerador& g);
+Dataset LeiauteEventosContabeis();
 
 }  // namespace tceal

@@ -119,8 +119,8 @@ void defineSeHouver(Dataset& r, const char* campo, const std::string& valor, int
 
 }  // namespace
 
-void Empenhos(Gerador& g) {
-    Dataset ds = CriaLeiaute(
+Dataset LeiauteEmpenhos() {
+    return CriaLeiaute(
         "Empenhos",
         {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Texto("Bimestre", 1), Texto("Exercicio", 4),
          Texto("NumEmpenho", 13), Texto("DataEmpenho", 10), Texto("Valor", 20), Texto("Sinal", 1),
@@ -131,6 +131,10 @@ void Empenhos(Gerador& g) {
          Texto("ReferenciaLegal", 50), Texto("NumProcesso", 15), Texto("DataProcesso", 10),
          Texto("NumContrato", 15), Texto("DataContrato", 10), Texto("NumConvenio", 15), Texto("DataConvenio", 10),
          Texto("NumObra", 15), Texto("CaracPeculiar", 3), Texto("Historico", 2000)});
+}
+
+void Empenhos(Gerador& g) {
+    Dataset ds = LeiauteEmpenhos();
     despesa::GeraArquivo(g, "Empenho.xml", std::move(ds), consultaEmpenhos(g), [&](Dataset& r) {
         const Dataset& q = g.CdsGeral;
         PreencheCabecalho(g, r, coluna(g, "CODUNDGESTORA"), coluna(g, "EMPRESA"));
@@ -165,11 +169,14 @@ void Empenhos(Gerador& g) {
     });
 }
 
+Dataset LeiauteLancamentosEmpenho() {
+    return CriaLeiaute("LacamentosEmpenho",
+                       {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Texto("Bimestre", 1), Texto("Exercicio", 4),
+                        Texto("NumEmpenho", 13), Texto("CodContaDespesa", 17), Texto("Valor", 17), Texto("Sinal", 1)});
+}
+
 void LancamentosEmpenho(Gerador& g) {
-    Dataset ds = CriaLeiaute("LacamentosEmpenho",
-                             {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Texto("Bimestre", 1),
-                              Texto("Exercicio", 4), Texto("NumEmpenho", 13), Texto("CodContaDespesa", 17),
-                              Texto("Valor", 17), Texto("Sinal", 1)});
+    Dataset ds = LeiauteLancamentosEmpenho();
     despesa::GeraArquivo(g, "LancamentosEmpenho.xml", std::move(ds), consultaLancamentos(g), [&](Dataset& r) {
         PreencheCabecalho(g, r, coluna(g, "CODUNDGESTORA"), coluna(g, "EMPRESA"));
         r.define("NumEmpenho", despesa::NumeroEmpenho(g.CdsGeral, "ANOEMPENHO", "MESEMPENHO", "NUMEROEMPENHO"));

@@ -4,9 +4,12 @@
 
 namespace tceal {
 
+class Dataset;
 class Gerador;
 
 void Empenhos(Gerador& g);
+Dataset LeiauteEmpenhos();
 void LancamentosEmpenho(Gerador& g);
+Dataset LeiauteLancamentosEmpenho();
 
 }  // namespace tceal

@@ -96,13 +96,16 @@ void confereNota(Gerador& g) {
 
 }  // namespace
 
+Dataset LeiauteLiquidacao() {
+    return CriaLeiaute("Liquidacao",
+                       {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Inteiro("Bimestre"), Inteiro("Exercicio"),
+                        Texto("NumEmpenho", 13), Texto("NumLiquidacao", 13), Texto("DataLiquidacao", 10),
+                        Texto("Valor", 20), Texto("Sinal", 1), Texto("CodOperacao", 3), Texto("NumProcesso", 15),
+                        Texto("CodCredor", 14), Texto("Referencia", 7), Texto("Historico", 2000)});
+}
+
 void Liquidacao(Gerador& g) {
-    Dataset ds = CriaLeiaute("Liquidacao",
-                             {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Inteiro("Bimestre"),
-                              Inteiro("Exercicio"), Texto("NumEmpenho", 13), Texto("NumLiquidacao", 13),
-                              Texto("DataLiquidacao", 10), Texto("Valor", 20), Texto("Sinal", 1),
-                              Texto("CodOperacao", 3), Texto("NumProcesso", 15), Texto("CodCredor", 14),
-                              Texto("Referencia", 7), Texto("Historico", 2000)});
+    Dataset ds = LeiauteLiquidacao();
     despesa::GeraArquivo(g, "Liquidacao.xml", std::move(ds), consultaLiquidacao(g), [&](Dataset& r) {
         const Dataset& q = g.CdsGeral;
         PreencheCabecalho(g, r, coluna(g, "codundgestora"), coluna(g, "EMPRESA"));
@@ -119,13 +122,17 @@ void Liquidacao(Gerador& g) {
     });
 }
 
+Dataset LeiauteComprovanteLiquidacao() {
+    return CriaLeiaute(
+        "ComprovanteLiquidacao",
+        {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Inteiro("Bimestre"), Texto("Exercicio", 4),
+         Texto("NumEmpenho", 13), Texto("NumLiquidacao", 13), Texto("TipoDocumento", 1), Texto("NumDocumento", 15),
+         Texto("DataDocumento", 10), Texto("Descricao", 255), Texto("AutorizacaoNotaFiscal", 15),
+         Texto("ModeloNotaFiscal", 15), Texto("Valor", 17), Texto("NumXmlNfe", 32)});
+}
+
 void ComprovanteLiquidacao(Gerador& g) {
-    Dataset ds = CriaLeiaute("ComprovanteLiquidacao",
-                             {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Inteiro("Bimestre"),
-                              Texto("Exercicio", 4), Texto("NumEmpenho", 13), Texto("NumLiquidacao", 13),
-                              Texto("TipoDocumento", 1), Texto("NumDocumento", 15), Texto("DataDocumento", 10),
-                              Texto("Descricao", 255), Texto("AutorizacaoNotaFiscal", 15),
-                              Texto("ModeloNotaFiscal", 15), Texto("Valor", 17), Texto("NumXmlNfe", 32)});
+    Dataset ds = LeiauteComprovanteLiquidacao();
     despesa::GeraArquivo(g, "ComprovanteLiquidacao.xml", std::move(ds), consultaComprovante(g), [&](Dataset& r) {
         const Dataset& q = g.CdsGeral;
         PreencheCabecalho(g, r, coluna(g, "codundgestora"), coluna(g, "EMPRESA"));

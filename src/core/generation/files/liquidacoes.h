@@ -4,9 +4,12 @@
 
 namespace tceal {
 
+class Dataset;
 class Gerador;
 
 void Liquidacao(Gerador& g);
+Dataset LeiauteLiquidacao();
 void ComprovanteLiquidacao(Gerador& g);
+Dataset LeiauteComprovanteLiquidacao();
 
 }  // namespace tceal

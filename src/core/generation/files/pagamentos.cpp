@@ -119,13 +119,16 @@ void valorSinal(const Gerador& g, Dataset& r) {
 
 }  // namespace
 
+Dataset LeiautePagamento() {
+    return CriaLeiaute("Pagamento",
+                       {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Inteiro("Bimestre"), Texto("Exercicio", 4),
+                        Texto("NumEmpenho", 13), Texto("NumLiquidacao", 13), Texto("NumPagamento", 13),
+                        Texto("DataPagamento", 10), Texto("Valor", 17), Texto("Sinal", 1), Texto("Historico", 2000),
+                        Texto("CodOperacao", 30), Texto("NumProcesso", 30)});
+}
+
 void Pagamento(Gerador& g) {
-    Dataset ds = CriaLeiaute("Pagamento",
-                             {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Inteiro("Bimestre"),
-                              Texto("Exercicio", 4), Texto("NumEmpenho", 13), Texto("NumLiquidacao", 13),
-                              Texto("NumPagamento", 13), Texto("DataPagamento", 10), Texto("Valor", 17),
-                              Texto("Sinal", 1), Texto("Historico", 2000), Texto("CodOperacao", 30),
-                              Texto("NumProcesso", 30)});
+    Dataset ds = LeiautePagamento();
     despesa::GeraArquivo(g, "Pagamento.xml", std::move(ds), consultaPagamento(g), [&](Dataset& r) {
         r.define("CodUndGestora", FormataCampo("I", coluna(g, "CODUNDGESTORA"), 14));
         r.define("CodigoUA", FormataCampo("S", g.CodigoUA(coluna(g, "EMPRESA")), 4));
@@ -140,12 +143,16 @@ void Pagamento(Gerador& g) {
     });
 }
 
+Dataset LeiauteDepositoPagamento() {
+    return CriaLeiaute(
+        "DepositoPagamento",
+        {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Inteiro("Bimestre"), Texto("Exercicio", 4),
+         Texto("NumEmpenho", 13), Texto("NumLiquidacao", 13), Texto("NumPagamento", 13), Texto("Valor", 17),
+         Texto("Sinal", 1), Texto("Tipo", 1), Texto("CodContaBalancete", 17), Texto("CodContaContabil", 17)});
+}
+
 void DepositoPagamento(Gerador& g) {
-    Dataset ds = CriaLeiaute("DepositoPagamento",
-                             {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Inteiro("Bimestre"),
-                              Texto("Exercicio", 4), Texto("NumEmpenho", 13), Texto("NumLiquidacao", 13),
-                              Texto("NumPagamento", 13), Texto("Valor", 17), Texto("Sinal", 1), Texto("Tipo", 1),
-                              Texto("CodContaBalancete", 17), Texto("CodContaContabil", 17)});
+    Dataset ds = LeiauteDepositoPagamento();
     despesa::GeraArquivo(g, "DepositoPagamento.xml", std::move(ds), consultaDeposito(g), [&](Dataset& r) {
         PreencheCabecalho(g, r, coluna(g, "CODUNDGESTORA"), coluna(g, "EMPRESA"));
         numeros(g, r);
@@ -156,14 +163,17 @@ void DepositoPagamento(Gerador& g) {
     });
 }
 
+Dataset LeiautePagamentoFinanceiro() {
+    return CriaLeiaute(
+        "PagamentoFinanceiro",
+        {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Inteiro("Bimestre"), Texto("Exercicio", 4),
+         Texto("NumEmpenho", 13), Texto("NumLiquidacao", 13), Texto("NumPagamento", 13), Texto("Valor", 17),
+         Texto("Sinal", 1), Texto("TipoPagamento", 1), Texto("NumDocumento", 10), Texto("CodContaBalancete", 17),
+         Texto("CodBanco", 5), Texto("CodAgenciaBanco", 5), Texto("NumContaBancaria", 20), Texto("TipoConta", 1)});
+}
+
 void PagamentoFinanceiro(Gerador& g) {
-    Dataset ds = CriaLeiaute("PagamentoFinanceiro",
-                             {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Inteiro("Bimestre"),
-                              Texto("Exercicio", 4), Texto("NumEmpenho", 13), Texto("NumLiquidacao", 13),
-                              Texto("NumPagamento", 13), Texto("Valor", 17), Texto("Sinal", 1),
-                              Texto("TipoPagamento", 1), Texto("NumDocumento", 10), Texto("CodContaBalancete", 17),
-                              Texto("CodBanco", 5), Texto("CodAgenciaBanco", 5), Texto("NumContaBancaria", 20),
-                              Texto("TipoConta", 1)});
+    Dataset ds = LeiautePagamentoFinanceiro();
     despesa::GeraArquivo(g, "PagamentoFinanceiro.xml", std::move(ds), consultaFinanceiro(g), [&](Dataset& r) {
         PreencheCabecalho(g, r, coluna(g, "CODUNDGESTORA"), coluna(g, "EMPRESA"));
         numeros(g, r);

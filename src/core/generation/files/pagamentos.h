@@ -4,10 +4,14 @@
 
 namespace tceal {
 
+class Dataset;
 class Gerador;
 
 void Pagamento(Gerador& g);
+Dataset LeiautePagamento();
 void DepositoPagamento(Gerador& g);
+Dataset LeiauteDepositoPagamento();
 void PagamentoFinanceiro(Gerador& g);
+Dataset LeiautePagamentoFinanceiro();
 
 }  // namespace tceal

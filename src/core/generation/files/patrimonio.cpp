@@ -78,8 +78,8 @@ void geraBens(Gerador& g, const char* arquivo, Dataset leiaute, const std::strin
 
 }  // namespace
 
-void AtivoPermanente(Gerador& g) {
-    Dataset ds = CriaLeiaute(
+Dataset LeiauteAtivoPermanente() {
+    return CriaLeiaute(
         "AtivoPemanente",
         {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Texto("Bimestre", 1), Texto("Exercicio", 4),
          Texto("CodOrgao", 2), Texto("CodUndOrcamentaria", 4), Inteiro("NumBem"), Texto("Descricao", 255),
@@ -88,6 +88,10 @@ void AtivoPermanente(Gerador& g) {
          Texto("Quantidade", 10), Texto("Setor", 255), Texto("NumTombamento", 15), Texto("CodContaContabil", 17),
          Texto("EstadoBem", 2), Texto("AlteracaoBemAtivoPermanente", 2), Texto("DataAlteracao", 10),
          Texto("ValorAlteracao", 15), Texto("Percentual", 17)});
+}
+
+void AtivoPermanente(Gerador& g) {
+    Dataset ds = LeiauteAtivoPermanente();
     geraBens(g, "AtivoPermanente.xml", std::move(ds), consultaAtivo(g), [&](Dataset& r) {
         const std::string numero = coluna(g, "NUMERO");
         cabecalhoBem(g, r);
@@ -111,11 +115,14 @@ void AtivoPermanente(Gerador& g) {
     });
 }
 
+Dataset LeiauteBemVinculado() {
+    return CriaLeiaute("BemVinculado", {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Texto("Bimestre", 1),
+                                        Texto("Exercicio", 4), Texto("CodOrgao", 2), Texto("CodUndOrcamentaria", 4),
+                                        Texto("NumBem", 15), Texto("NumTombamento", 50), Texto("NumEmpenho", 13)});
+}
+
 void BemVinculado(Gerador& g) {
-    Dataset ds = CriaLeiaute("BemVinculado", {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Texto("Bimestre", 1),
-                                              Texto("Exercicio", 4), Texto("CodOrgao", 2),
-                                              Texto("CodUndOrcamentaria", 4), Texto("NumBem", 15),
-                                              Texto("NumTombamento", 50), Texto("NumEmpenho", 13)});
+    Dataset ds = LeiauteBemVinculado();
     geraBens(g, "BemVinculado.xml", std::move(ds), consultaVinculo(g), [&](Dataset& r) {
         cabecalhoBem(g, r);
         r.define("NumBem", FormataCampo("I", coluna(g, "NUMERO"), 15));

@@ -4,9 +4,12 @@
 
 namespace tceal {
 
+class Dataset;
 class Gerador;
 
 void AtivoPermanente(Gerador& g);
+Dataset LeiauteAtivoPermanente();
 void BemVinculado(Gerador& g);
+Dataset LeiauteBemVinculado();
 
 }  // namespace tceal

@@ -275,4 +275,9 @@ void MetasFiscaisAnexoI(Gerador& g) {
     g.Fecha_arq(g.Tipo_Arq, arquivo, r.quantidade(), r);
 }
 
+Dataset LeiautePPA() { return leiautePPA(); }
+Dataset LeiauteLOAReceita() { return leiauteLOAReceita(); }
+Dataset LeiauteLOADespesa() { return leiauteLOADespesa(); }
+Dataset LeiauteMetasFiscaisAnexoI() { return leiauteMetasFiscais(); }
+
 }  // namespace tceal

@@ -4,11 +4,16 @@
 // dotações da despesa com o cronograma mensal e as metas fiscais da LDO (anexo I).
 namespace tceal {
 
+class Dataset;
 class Gerador;
 
 void PPA(Gerador& g);                 // Ppa.xml (orçamento)
+Dataset LeiautePPA();
 void LOAReceita(Gerador& g);          // LoaReceita.xml (orçamento)
+Dataset LeiauteLOAReceita();
 void LOADespesa(Gerador& g);          // LoaDespesa.xml (orçamento)
+Dataset LeiauteLOADespesa();
 void MetasFiscaisAnexoI(Gerador& g);  // LdoMetasFiscaisAnexoI.xml (orçamento)
+Dataset LeiauteMetasFiscaisAnexoI();
 
 }  // namespace tceal

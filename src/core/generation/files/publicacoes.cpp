@@ -20,6 +20,14 @@ std::string consulta(const Gerador& g, const std::string& tipo) {
            "and a.exercicio = (select cadcli.mexer from cadcli) " + "and a.tipo = '" + tipo + "'";
 }
 
+Dataset leiauteDeclaracao(const std::string& tipo) {
+    const std::string nome = "DeclaracaoPublicacao" + tipo;
+    const std::string local = "LocalDeclaracaoPublicacao" + tipo, data = "DataDeclaracaoPublicacao" + tipo;
+    return CriaLeiaute(nome.c_str(), {Texto("Texto", 31000), Texto(local.c_str(), 255), Texto(data.c_str(), 10),
+                                      Texto("CodUndGestora", 14), Inteiro("Bimestre"), Texto("Exercicio", 4),
+                                      Texto("CodigoUA", 4)});
+}
+
 // Um registro por publicação: o texto como está guardado (acentos e quebras de linha
 // inclusive), o local, a data e, no fim, os campos do cabeçalho.
 void geraDeclaracao(Gerador& g, const std::string& tipo, const std::string& arquivoCriar) {
@@ -27,9 +35,7 @@ void geraDeclaracao(Gerador& g, const std::string& tipo, const std::string& arqu
     const std::string local = "LocalDeclaracaoPublicacao" + tipo, data = "DataDeclaracaoPublicacao" + tipo;
     const std::string arquivo = nome + ".xml";
     if (!g.CRIAR_ARQ(g.Tipo_Arq, arquivoCriar)) return;
-    Dataset leiaute = CriaLeiaute(nome.c_str(), {Texto("Texto", 31000), Texto(local.c_str(), 255),
-                                                 Texto(data.c_str(), 10), Texto("CodUndGestora", 14),
-                                                 Inteiro("Bimestre"), Texto("Exercicio", 4), Texto("CodigoUA", 4)});
+    Dataset leiaute = leiauteDeclaracao(tipo);
     g.SQL(consulta(g, tipo), false);
     const bool feito = g.percorre(leiaute, [&](Dataset& r) {
         r.define("Texto", g.CdsGeral.texto("TEXTO"));
@@ -50,5 +56,8 @@ void DeclaracaoPublicacaoRGF(Gerador& g) { geraDeclaracao(g, "RGF", "DeclaracaoP
 
 // A linha da lista leva o nome com ".XML"; o arquivo sai com ".xml".
 void DeclaracaoPublicacaoRREO(Gerador& g) { geraDeclaracao(g, "RREO", "DeclaracaoPublicacaoRREO.XML"); }
+
+Dataset LeiauteDeclaracaoPublicacaoRGF() { return leiauteDeclaracao("RGF"); }
+Dataset LeiauteDeclaracaoPublicacaoRREO() { return leiauteDeclaracao("RREO"); }
 
 }  // namespace tceal

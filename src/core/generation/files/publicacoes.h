@@ -3,9 +3,12 @@
 // fiscal (RGF) e o resumido da execução orçamentária (RREO).
 namespace tceal {
 
+class Dataset;
 class Gerador;
 
 void DeclaracaoPublicacaoRGF(Gerador& g);   // DeclaracaoPublicacaoRGF.xml (períodos)
+Dataset LeiauteDeclaracaoPublicacaoRGF();
 void DeclaracaoPublicacaoRREO(Gerador& g);  // DeclaracaoPublicacaoRREO.xml (períodos)
+Dataset LeiauteDeclaracaoPublicacaoRREO();
 
 }  // namespace tceal

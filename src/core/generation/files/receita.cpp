@@ -157,15 +157,19 @@ void Receita(Gerador& g) {
     g.Fecha_arq(g.Tipo_Arq, "Receita.xml", r.quantidade(), r);
 }
 
+Dataset LeiauteReceitaArrecadada() {
+    return CriaLeiaute(
+        "ReceitaArrecadada",
+        {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Inteiro("Bimestre"), Texto("Exercicio", 4),
+         Texto("CodOrgao", 2), Texto("CodUndOrcamentaria", 4), Texto("CodContaReceita", 17),
+         Texto("CodContaContabil", 17), Texto("CodBanco", 5), Texto("CodAgencia", 5), Texto("NumConta", 20),
+         Texto("CodContaAtivo", 17), Texto("DataArrecadacao", 10), Texto("Valor", 20), Texto("CodRecVinculado", 9),
+         Texto("FormaArrecadacao", 1), Texto("DataRegistro", 10)});
+}
+
 void ReceitaArrecadada(Gerador& g) {
     if (!g.CRIAR_ARQ(g.Tipo_Arq, "ReceitaArrecadada.xml")) return;
-    Dataset ds = CriaLeiaute("ReceitaArrecadada",
-                             {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Inteiro("Bimestre"),
-                              Texto("Exercicio", 4), Texto("CodOrgao", 2), Texto("CodUndOrcamentaria", 4),
-                              Texto("CodContaReceita", 17), Texto("CodContaContabil", 17), Texto("CodBanco", 5),
-                              Texto("CodAgencia", 5), Texto("NumConta", 20), Texto("CodContaAtivo", 17),
-                              Texto("DataArrecadacao", 10), Texto("Valor", 20), Texto("CodRecVinculado", 9),
-                              Texto("FormaArrecadacao", 1), Texto("DataRegistro", 10)});
+    Dataset ds = LeiauteReceitaArrecadada();
     g.SQL(ConsultaReceitaArrecadada(g), true);
     const Dataset& q = g.CdsGeral;
     if (!g.percorre(ds, [&](Dataset& r) {
@@ -187,5 +191,7 @@ void ReceitaArrecadada(Gerador& g) {
         return;
     g.Fecha_arq(g.Tipo_Arq, "ReceitaArrecadada.xml", ds.quantidade(), ds);
 }
+
+Dataset LeiauteReceita() { return leiauteReceita(); }
 
 }  // namespace tceal

@@ -21,6 +21,8 @@ std::string ConsultaDeducoesSemFicha(const Gerador& g);
 std::string ConsultaReceitaArrecadada(const Gerador& g);
 
 void Receita(Gerador& g);
+Dataset LeiauteReceita();
 void ReceitaArrecadada(Gerador& g);
+Dataset LeiauteReceitaArrecadada();
 
 }  // namespace tceal

@@ -49,11 +49,15 @@ const char* const kCadcli = " UNION SELECT B.EMPRESA, B.CGC, B.MEXER, '99', B.CL
 
 }  // namespace
 
+Dataset LeiauteOrgao() {
+    return CriaLeiaute("Orgao", {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Inteiro("Bimestre"),
+                                 Inteiro("Exercicio"), Texto("CodOrgao", 2), Texto("Nome", 100)});
+}
+
 void Orgao(Gerador& g) {
     const std::string colunas = "A.PODER AS ORGAO, C.NOME";
     const std::string juncoes = "INNER JOIN TABPODER C ON C.PODER = A.PODER";
-    Dataset ds = CriaLeiaute("Orgao", {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Inteiro("Bimestre"),
-                                       Inteiro("Exercicio"), Texto("CodOrgao", 2), Texto("Nome", 100)});
+    Dataset ds = LeiauteOrgao();
     geraCadastro(g, "Orgao.xml", std::move(ds), consulta(g, colunas, juncoes, " WHERE A.EXTRA = 'N'") + kCadcli,
                  [&](Dataset& r) {
                      // O código no Tribunal é o da entidade escolhida, não o da linha.
@@ -62,6 +66,13 @@ void Orgao(Gerador& g) {
                      r.define("Nome", FormataCampo("S", texto(g, "NOME"), 100));
                  },
                  "Orgao.XML");
+}
+
+Dataset LeiauteUnidade() {
+    return CriaLeiaute("UndOrcamentaria",
+                       {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Inteiro("Bimestre"), Texto("Exercicio", 4),
+                        Texto("CodOrgao", 2), Texto("CodUndOrcamentaria", 4), Texto("CNPJ", 14), Texto("Nome", 100),
+                        Texto("Identificador", 2), Texto("Descricao", 200)});
 }
 
 void Unidade(Gerador& g) {
@@ -78,11 +89,7 @@ void Unidade(Gerador& g) {
         "INNER JOIN TABUNIDADE UC ON UC.PODER = UA.PODER AND UC.ORGAO = UA.ORGAO AND UC.UNIDADE = UA.UNIDADE "
         "WHERE UA.EMPRESA  = " + g.Entidade + ") AS IDENTIFICADOR FROM TABEMPRESA AS B WHERE B.EMPRESA = " +
         g.Entidade;
-    Dataset ds = CriaLeiaute("UndOrcamentaria",
-                             {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Inteiro("Bimestre"),
-                              Texto("Exercicio", 4), Texto("CodOrgao", 2), Texto("CodUndOrcamentaria", 4),
-                              Texto("CNPJ", 14), Texto("Nome", 100), Texto("Identificador", 2),
-                              Texto("Descricao", 200)});
+    Dataset ds = LeiauteUnidade();
     geraCadastro(g, "UndOrcamentaria.xml", std::move(ds),
                  consulta(g, colunas, juncoes, " WHERE A.EXTRA = 'N'") + sintetica, [&](Dataset& r) {
                      PreencheCabecalho(g, r, texto(g, "CODUNDGESTORA"), texto(g, "EMPRESA"));
@@ -106,9 +113,13 @@ void Unidade(Gerador& g) {
                  });
 }
 
+Dataset LeiauteFuncao() {
+    return CriaLeiaute("Funcao", {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Texto("Bimestre", 1),
+                                  Texto("Exercicio", 4), Texto("CodFuncao", 2), Texto("Nome", 100)});
+}
+
 void Funcao(Gerador& g) {
-    Dataset ds = CriaLeiaute("Funcao", {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Texto("Bimestre", 1),
-                                        Texto("Exercicio", 4), Texto("CodFuncao", 2), Texto("Nome", 100)});
+    Dataset ds = LeiauteFuncao();
     geraCadastro(g, "Funcao.xml", std::move(ds),
                  consulta(g, "A.FUNCAO AS CODFUNCAO, C.NOME", "INNER JOIN TABFUNCAO C ON C.FUNCAO = A.FUNCAO"),
                  [&](Dataset& r) {
@@ -118,9 +129,13 @@ void Funcao(Gerador& g) {
                  });
 }
 
+Dataset LeiauteSubFuncao() {
+    return CriaLeiaute("SubFuncao", {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Texto("Bimestre", 1),
+                                     Texto("Exercicio", 4), Texto("CodSubFuncao", 3), Texto("Nome", 100)});
+}
+
 void SubFuncao(Gerador& g) {
-    Dataset ds = CriaLeiaute("SubFuncao", {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Texto("Bimestre", 1),
-                                           Texto("Exercicio", 4), Texto("CodSubFuncao", 3), Texto("Nome", 100)});
+    Dataset ds = LeiauteSubFuncao();
     geraCadastro(g, "SubFuncao.xml", std::move(ds),
                  consulta(g, "A.SUBFUNCAO AS CODSUBFUNCAO, C.NOME",
                           "INNER JOIN TABSUBFUNCAO C ON C.SUBFUNCAO = A.SUBFUNCAO"),
@@ -129,6 +144,12 @@ void SubFuncao(Gerador& g) {
                      r.define("CodSubFuncao", FormataCampo("S", texto(g, "CODSUBFUNCAO"), 3));
                      r.define("Nome", FormataCampo("S", texto(g, "NOME"), 100));
                  });
+}
+
+Dataset LeiautePrograma() {
+    return CriaLeiaute(
+        "Programa", {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Texto("Bimestre", 1), Texto("Exercicio", 4),
+                     Texto("CodPrograma", 4), Texto("Nome", 100), Texto("Objetivo", 255), Texto("PublicoAlvo", 255)});
 }
 
 void Programa(Gerador& g) {
@@ -143,9 +164,7 @@ void Programa(Gerador& g) {
                             "INNER JOIN TABPROGRAMA C ON C.PROGRAMA = D.PROGRAMA")
             : ramo("DESDIS", "A.PROGRAMA AS CODPROGRAMA, " + colunasPrograma,
                    "INNER JOIN TABPROGRAMA C ON C.PROGRAMA = A.PROGRAMA");
-    Dataset ds = CriaLeiaute("Programa", {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Texto("Bimestre", 1),
-                                          Texto("Exercicio", 4), Texto("CodPrograma", 4), Texto("Nome", 100),
-                                          Texto("Objetivo", 255), Texto("PublicoAlvo", 255)});
+    Dataset ds = LeiautePrograma();
     geraCadastro(g, "Programa.xml", std::move(ds), sql, [&](Dataset& r) {
         const std::string programa = texto(g, "CODPROGRAMA");
         const char* correcao = "Entre no Módulo PPA/LDO, clique no Menu Tabelas Auxiliares > 05 - Programas.";
@@ -160,11 +179,14 @@ void Programa(Gerador& g) {
     });
 }
 
+Dataset LeiauteProjAtiv() {
+    return CriaLeiaute("ProjetoAtividade",
+                       {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Texto("Bimestre", 1), Texto("Exercicio", 4),
+                        Texto("CodProjAtividade", 4), Texto("Identificador", 2), Texto("Nome", 100)});
+}
+
 void ProjAtiv(Gerador& g) {
-    Dataset ds = CriaLeiaute("ProjetoAtividade",
-                             {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Texto("Bimestre", 1),
-                              Texto("Exercicio", 4), Texto("CodProjAtividade", 4), Texto("Identificador", 2),
-                              Texto("Nome", 100)});
+    Dataset ds = LeiauteProjAtiv();
     geraCadastro(g, "ProjAtividade.xml", std::move(ds),
                  consulta(g,
                           "A.PROJATIV AS CODPROJATIVIDADE, C.NOME, "

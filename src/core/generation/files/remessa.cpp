@@ -8,12 +8,16 @@
 
 namespace tceal {
 
+Dataset LeiauteInfoRemessa() {
+    return CriaLeiaute("InfoRemessa",
+                       {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Inteiro("Bimestre"), Texto("Exercicio", 4),
+                        Texto("DataInicio", 10), Texto("DataFim", 10), Texto("DataGeracao", 10), Texto("Tipo", 1)});
+}
+
 // Sempre um registro, ache ou não a entidade; CNPJ vazio é problema impeditivo.
 void InfoRemessa(Gerador& g) {
     if (!g.CRIAR_ARQ(g.Tipo_Arq, "InfoRemessa.xml")) return;
-    Dataset r = CriaLeiaute("InfoRemessa", {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Inteiro("Bimestre"),
-                                            Texto("Exercicio", 4), Texto("DataInicio", 10), Texto("DataFim", 10),
-                                            Texto("DataGeracao", 10), Texto("Tipo", 1)});
+    Dataset r = LeiauteInfoRemessa();
     g.SQL("select b.empresa, b.cgc, b.tipo   from tabempresa b  where b.empresa = " + g.Entidade, false);
     bool achou = !g.CdsGeral.fim();
     std::string cgc = achou ? g.CdsGeral.texto("cgc") : "";

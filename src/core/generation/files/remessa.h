@@ -3,8 +3,10 @@
 
 namespace tceal {
 
+class Dataset;
 class Gerador;
 
 void InfoRemessa(Gerador& g);
+Dataset LeiauteInfoRemessa();
 
 }  // namespace tceal

@@ -140,11 +140,14 @@ std::string ConsultaCredor(const std::string& fimPeriodo) {
            "WHERE C.EXTRA = 'N' AND B.DATAE <= '" + fimPeriodo + "' ";
 }
 
+Dataset LeiauteRecursoVinculado() {
+    return CriaLeiaute("RecursoVinculado",
+                       {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Texto("Bimestre", 1), Texto("Exercicio", 4),
+                        Texto("CodRecVinculado", 9), Texto("Nome", 100), Texto("Finalidade", 255), Texto("Tipo", 1)});
+}
+
 void RecursoVinculado(Gerador& g) {
-    Dataset ds = CriaLeiaute("RecursoVinculado",
-                             {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Texto("Bimestre", 1),
-                              Texto("Exercicio", 4), Texto("CodRecVinculado", 9), Texto("Nome", 100),
-                              Texto("Finalidade", 255), Texto("Tipo", 1)});
+    Dataset ds = LeiauteRecursoVinculado();
     const char* correcao = "Clique no botão Cadatro de Vinculos e efetue o acerto.";
     geraArquivo(g, "RecursoVinculado.xml", std::move(ds), ConsultaRecursoVinculado(), true, [&](Dataset& r) {
         const std::string vinculo = texto(g, "CODRECVINCULADO");
@@ -160,11 +163,15 @@ void RecursoVinculado(Gerador& g) {
     });
 }
 
+Dataset LeiauteRubricaRecDespesa() {
+    return CriaLeiaute("RubricasRecDesp",
+                       {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Texto("Bimestre", 1), Texto("Exercicio", 4),
+                        Texto("GrupoConta", 1), Texto("CodRubrica", 18), Texto("Especificacao", 255),
+                        Texto("TipoNivelConta", 1), Texto("NumNivelConta", 2)});
+}
+
 void RubricaRecDespesa(Gerador& g) {
-    Dataset ds = CriaLeiaute("RubricasRecDesp",
-                             {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Texto("Bimestre", 1),
-                              Texto("Exercicio", 4), Texto("GrupoConta", 1), Texto("CodRubrica", 18),
-                              Texto("Especificacao", 255), Texto("TipoNivelConta", 1), Texto("NumNivelConta", 2)});
+    Dataset ds = LeiauteRubricaRecDespesa();
     geraArquivo(g, "RubricasRecDesp.xml", std::move(ds), ConsultaRubricaRecDespesa(g.Entidade), false,
                 [&](Dataset& r) {
                     const std::string rubrica = texto(g, "CODRUBRICA");
@@ -180,13 +187,17 @@ void RubricaRecDespesa(Gerador& g) {
                 });
 }
 
+Dataset LeiauteCredor() {
+    return CriaLeiaute(
+        "Credor",
+        {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Texto("Bimestre", 1), Texto("Exercicio", 4),
+         Texto("CodCredor", 14), Texto("Nome", 100), Texto("InscricaoEstadual", 15), Texto("InscricaoMunicipal", 15),
+         Texto("Endereco", 100), Texto("Cidade", 50), Texto("UF", 2), Texto("Cep", 8), Texto("Fone", 10),
+         Texto("Fax", 10), Texto("Tipo", 1), Texto("NumeroDoRegistro", 20)});
+}
+
 void Credor(Gerador& g) {
-    Dataset ds = CriaLeiaute("Credor", {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Texto("Bimestre", 1),
-                                        Texto("Exercicio", 4), Texto("CodCredor", 14), Texto("Nome", 100),
-                                        Texto("InscricaoEstadual", 15), Texto("InscricaoMunicipal", 15),
-                                        Texto("Endereco", 100), Texto("Cidade", 50), Texto("UF", 2),
-                                        Texto("Cep", 8), Texto("Fone", 10), Texto("Fax", 10), Texto("Tipo", 1),
-                                        Texto("NumeroDoRegistro", 20)});
+    Dataset ds = LeiauteCredor();
     if (!g.CRIAR_ARQ(g.Tipo_Arq, "Credor.xml")) return;
     std::set<std::string> cdstemp;  // documentos já gravados no arquivo
     g.SQL(ConsultaCredor(g.dtfim), true);

@@ -6,11 +6,15 @@
 
 namespace tceal {
 
+class Dataset;
 class Gerador;
 
 void RecursoVinculado(Gerador& g);
+Dataset LeiauteRecursoVinculado();
 void RubricaRecDespesa(Gerador& g);
+Dataset LeiauteRubricaRecDespesa();
 void Credor(Gerador& g);
+Dataset LeiauteCredor();
 
 // Nível de uma rubrica de despesa escrita com os separadores (X.X.XX.XX.XX.XX.XX.XX.XX):
 // o número, "01" a "09", do primeiro dos nove segmentos que é zero; vazio quando nenhum é.

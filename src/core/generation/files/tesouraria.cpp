@@ -116,13 +116,16 @@ void contaBancaria(const Gerador& g, Dataset& r) {
 
 }  // namespace
 
+Dataset LeiauteContaDisponibilidade() {
+    return CriaLeiaute("ContaDisponibilidade",
+                       {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Inteiro("Bimestre"), Texto("Exercicio", 4),
+                        Texto("CodOrgao", 2), Texto("CodUndOrcamentaria", 4), Texto("CodContaBalancete", 17),
+                        Texto("CodRecVinculado", 9), Texto("Tipo", 1), Texto("CodBanco", 5),
+                        Texto("CodAgenciaBanco", 5), Texto("NumContaCorrente", 20), Texto("Classificacao", 1)});
+}
+
 void ContaDisponibilidade(Gerador& g) {
-    Dataset ds = CriaLeiaute("ContaDisponibilidade",
-                             {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Inteiro("Bimestre"),
-                              Texto("Exercicio", 4), Texto("CodOrgao", 2), Texto("CodUndOrcamentaria", 4),
-                              Texto("CodContaBalancete", 17), Texto("CodRecVinculado", 9), Texto("Tipo", 1),
-                              Texto("CodBanco", 5), Texto("CodAgenciaBanco", 5), Texto("NumContaCorrente", 20),
-                              Texto("Classificacao", 1)});
+    Dataset ds = LeiauteContaDisponibilidade();
     despesa::GeraArquivo(g, "ContaDisponibilidade.xml", std::move(ds), kConsultaContas, [&](Dataset& r) {
         const std::string conta = coluna(g, "NUMCONTACORRENTE");
         PreencheCabecalho(g, r, coluna(g, "CODUNDGESTORA"), coluna(g, "EMPRESA"));
@@ -147,8 +150,8 @@ void ContaDisponibilidade(Gerador& g) {
     });
 }
 
-void Transferencias(Gerador& g) {
-    Dataset ds = CriaLeiaute(
+Dataset LeiauteTransferencias() {
+    return CriaLeiaute(
         "Transferencias",
         {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Inteiro("Bimestre"), Texto("Exercicio", 4),
          Texto("Data", 10), Texto("CodContaBalanceteDebitada", 17), Texto("CodBancoContaDebitada", 5),
@@ -156,6 +159,10 @@ void Transferencias(Gerador& g) {
          Texto("CodContaBalanceteCreditada", 17), Texto("TitularContaBancariaCreditada", 255),
          Texto("CodBancoContaCreditada", 5), Texto("CodAgenciaBancoContaCreditada", 5),
          Texto("NumContaBancariaCreditada", 20), Texto("Valor", 15), Texto("Descricao", 255)});
+}
+
+void Transferencias(Gerador& g) {
+    Dataset ds = LeiauteTransferencias();
     despesa::GeraArquivo(g, "Transferencias.xml", std::move(ds), consultaTransferencias(g), [&](Dataset& r) {
         PreencheCabecalho(g, r, coluna(g, "CODUNDGESTORA"), coluna(g, "EMPRESA"));
         r.define("Data", FormataCampo("D", coluna(g, "DATA"), 10));
@@ -173,14 +180,18 @@ void Transferencias(Gerador& g) {
     });
 }
 
-void RecDespExtraOrcamentarias(Gerador& g) {
-    Dataset ds = CriaLeiaute(
+Dataset LeiauteRecDespExtraOrcamentarias() {
+    return CriaLeiaute(
         "RecDespExtraOrcamentarias",
         {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Inteiro("Bimestre"), Texto("Exercicio", 4),
          Texto("NumerodaExtraOrcamentario", 13), Texto("CodContaBalancete", 17), Texto("IdentificadorDC", 1),
          Texto("Valor", 15), Texto("IdentificadorDR", 1), Texto("TipoMovimentacao", 2), Texto("Classificacao", 2),
-         Texto("CodBanco", 5), Texto("CodAgenciaBanco", 5), Texto("NumContaCorrente", 20),
-         Texto("TipoPagamento", 1), Texto("NumDocumento", 10)});
+         Texto("CodBanco", 5), Texto("CodAgenciaBanco", 5), Texto("NumContaCorrente", 20), Texto("TipoPagamento", 1),
+         Texto("NumDocumento", 10)});
+}
+
+void RecDespExtraOrcamentarias(Gerador& g) {
+    Dataset ds = LeiauteRecDespExtraOrcamentarias();
     despesa::GeraArquivo(g, "RecDespExtraOrcamentarias.xml", std::move(ds), consultaExtras(g), [&](Dataset& r) {
         const std::string numero = coluna(g, "NUMERODAEXTRAORCAMENTARIA");
         const std::string dr = coluna(g, "IDENTIFICADORDR");

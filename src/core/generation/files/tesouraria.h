@@ -4,10 +4,14 @@
 
 namespace tceal {
 
+class Dataset;
 class Gerador;
 
 void ContaDisponibilidade(Gerador& g);
+Dataset LeiauteContaDisponibilidade();
 void Transferencias(Gerador& g);
+Dataset LeiauteTransferencias();
 void RecDespExtraOrcamentarias(Gerador& g);
+Dataset LeiauteRecDespExtraOrcamentarias();
 
 }  // namespace tceal

@@ -1,0 +1,133 @@
+#include "conferencia/confere_pasta.h"
+
+#include <algorithm>
+#include <map>
+
+#include "conferencia/confere_forma.h"
+#include "conferencia/confere_referencias.h"
+#include "conferencia/leitura_remessa.h"
+#include "conferencia/problemas_conferencia.h"
+#include "conferencia/regras_conferencia.h"
+#include "erros.h"
+#include "generation/cancelamento.h"
+#include "generation/tabela_geradores.h"
+
+namespace tceal {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string minusculas(std::string t) {
+    std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return t;
+}
+
+// O nome do arquivo como as regras o escrevem: o da tabela, com ".xml".
+std::string nomeNaRemessa(const LinhaGerador& linha) {
+    std::string nome = linha.arquivo;
+    return nome.substr(0, nome.rfind('.')) + ".xml";
+}
+
+// Os arquivos da pasta, pelo nome em minúsculas.
+std::map<std::string, fs::path> arquivosDa(const fs::path& pasta) {
+    std::map<std::string, fs::path> r;
+    for (const auto& e : fs::directory_iterator(pasta))
+        if (e.is_regular_file()) r[minusculas(e.path().filename().string())] = e.path();
+    return r;
+}
+
+bool daReferencia(const LinhaGerador& linha, const std::string& rr) {
+    return linha.referencias == Referencias::Todas || (linha.referencias == Referencias::Orcamento) == (rr == "00");
+}
+
+// O Bimestre do primeiro registro do InfoRemessa.xml.
+class LeitorBimestre : public LeitorRemessa {
+public:
+    std::string bimestre;
+    void raiz(const std::string&) override {}
+    void registro(const std::string&, std::span<const ElementoLido> elementos, int) override {
+        for (const ElementoLido& e : elementos)
+            if (e.nome == "Bimestre" && bimestre.empty()) bimestre = e.valor;
+    }
+};
+
+// Lê um arquivo da remessa: forma e referências.
+class LeitorConferencia : public LeitorRemessa {
+public:
+    LeitorConferencia(const std::string& arquivo, const Dataset& leiaute, ProblemasConferencia& p,
+                      ConfereReferencias& referencias)
+        : arquivo_(arquivo), forma_(arquivo, leiaute, p), referencias_(referencias), problemas_(p) {}
+    void raiz(const std::string& nome) override {
+        if (nome != "Sicap") problemas_.acusa(RegraDe(Regra::Envelope), {.arquivo = arquivo_, .valor = nome});
+    }
+    void registro(const std::string& elemento, std::span<const ElementoLido> elementos, int linha) override {
+        forma_.registro(elemento, elementos, linha);
+        referencias_.registro(elementos, linha);
+    }
+
+private:
+    std::string arquivo_;
+    ConfereForma forma_;
+    ConfereReferencias& referencias_;
+    ProblemasConferencia& problemas_;
+};
+
+void confereArquivo(const fs::path& caminho, const std::string& arquivo, const Dataset& leiaute,
+                    ProblemasConferencia& p, ConfereReferencias& referencias) {
+    referencias.comecaArquivo(arquivo);
+    LeitorConferencia leitor(arquivo, leiaute, p, referencias);
+    ResultadoLeitura r = LeArquivoRemessa(caminho, leitor);
+    if (!r.bemFormado)
+        p.acusa(RegraDe(Regra::BemFormado),
+                {.arquivo = arquivo, .valor = r.erro, .linha = std::to_string(r.linhaErro)});
+    else if (minusculas(r.codificacao) != "iso-8859-1")
+        p.acusa(RegraDe(Regra::Codificacao),
+                {.arquivo = arquivo, .valor = r.codificacao.empty() ? "UTF-8 (sem declaração)" : r.codificacao});
+    referencias.terminaArquivo(r.bemFormado);
+}
+
+}  // namespace
+
+std::string ReferenciaDaPasta(const fs::path& pasta) {
+    auto arquivos = arquivosDa(pasta);
+    auto info = arquivos.find("inforemessa.xml");
+    if (info != arquivos.end()) {
+        LeitorBimestre leitor;
+        if (LeArquivoRemessa(info->second, leitor).bemFormado && leitor.bimestre.size() == 1 &&
+            leitor.bimestre >= "0" && leitor.bimestre <= "7")
+            return "0" + leitor.bimestre;
+    }
+    const std::string nome = fs::path(pasta).filename().empty() ? fs::path(pasta).parent_path().filename().string()
+                                                                : fs::path(pasta).filename().string();
+    if (nome == "ORC_INICIAL") return "00";
+    if (nome.size() == 9 && nome.starts_with("BIM") && nome[3] == '0' && nome[4] >= '1' && nome[4] <= '7')
+        return nome.substr(3, 2);
+    return {};
+}
+
+bool ConferePasta(const fs::path& pasta, ProblemasConferencia& p) {
+    if (!fs::is_directory(pasta)) throw Erro("A pasta " + pasta.string() + " não existe.");
+    const std::string rr = ReferenciaDaPasta(pasta);
+    const auto arquivos = arquivosDa(pasta);
+    ConfereReferencias referencias(p);
+    for (const LinhaGerador& linha : TabelaGeradores()) {
+        if (CancelaGeracao) return false;
+        const std::string arquivo = nomeNaRemessa(linha);
+        auto achado = arquivos.find(minusculas(arquivo));
+        // Sem saber a referência, só os arquivos de todas as referências são exigidos.
+        const bool pertence = rr.empty() ? linha.referencias == Referencias::Todas : daReferencia(linha, rr);
+        const std::string referencia = rr.empty() ? "desconhecida" : rr;
+        if (achado == arquivos.end()) {
+            if (pertence) p.acusa(RegraDe(Regra::Falta), {.arquivo = arquivo, .valor = referencia});
+            continue;
+        }
+        if (!pertence && !rr.empty()) p.acusa(RegraDe(Regra::Sobra), {.arquivo = arquivo, .valor = rr});
+        confereArquivo(achado->second, arquivo, linha.leiaute(), p, referencias);
+    }
+    if (CancelaGeracao) return false;
+    referencias.fecha();
+    return true;
+}
+
+}  // namespace tceal

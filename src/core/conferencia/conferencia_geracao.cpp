@@ -1,0 +1,63 @@
+#include "conferencia/conferencia_geracao.h"
+
+#include <stdlib.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "conferencia/confere_pasta.h"
+#include "conferencia/problemas_conferencia.h"
+#include "erros.h"
+#include "generation/cancelamento.h"
+#include "generation/gerador.h"
+
+namespace tceal {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Pasta só deste processo (mkdtemp, modo 0700) na pasta temporária do sistema; sai com tudo
+// o que tiver quando o objeto acaba.
+class PastaPrivada {
+public:
+    PastaPrivada() {
+        std::string modelo = (fs::temp_directory_path() / "tceal-conferir-XXXXXX").string();
+        if (!::mkdtemp(modelo.data()))
+            throw Erro("Não foi possível criar a pasta temporária da conferência: " +
+                       std::string(std::strerror(errno)));
+        caminho_ = modelo;
+    }
+    ~PastaPrivada() {
+        std::error_code ignorado;
+        fs::remove_all(caminho_, ignorado);
+    }
+    PastaPrivada(const PastaPrivada&) = delete;
+    PastaPrivada& operator=(const PastaPrivada&) = delete;
+    const fs::path& caminho() const { return caminho_; }
+
+private:
+    fs::path caminho_;
+};
+
+void acrescentaLogDaGeracao(Gerador& g, ProblemasConferencia& problemas) {
+    Dataset& log = g.CdsLog;
+    for (log.primeiro(); !log.fim(); log.proximo())
+        problemas.acrescenta(log.texto("ARQUIVO"), log.texto("TIPOERRO"), log.texto("PROBLEMA"), log.texto("CORRECAO"));
+}
+
+}  // namespace
+
+FimGeracao ConfereGeracao(Gerador& g, EscolhasGeracao e, ProblemasConferencia& problemas) {
+    PastaPrivada pasta;
+    e.local = pasta.caminho().string() + "/";
+    e.conferencia = true;
+    const FimGeracao fim = ExecutaGeracao(g, e);
+    if (fim != FimGeracao::Sucesso && fim != FimGeracao::Indicativos && fim != FimGeracao::Impeditivos) return fim;
+    acrescentaLogDaGeracao(g, problemas);
+    if (!ConferePasta(pasta.caminho() / g.Pasta.substr(0, g.Pasta.size() - 1), problemas)) return FimGeracao::Cancelada;
+    return fim;
+}
+
+}  // namespace tceal

@@ -1,0 +1,10 @@
+# Fontes de core/conferencia: a conferência de uma remessa (forma, presença e referências
+# entre os arquivos) e a geração para conferir.
+target_sources(core PRIVATE
+  conferencia/conferencia_geracao.cpp
+  conferencia/confere_forma.cpp
+  conferencia/confere_pasta.cpp
+  conferencia/confere_referencias.cpp
+  conferencia/leitura_remessa.cpp
+  conferencia/problemas_conferencia.cpp
+  conferencia/regras_conferencia.cpp)

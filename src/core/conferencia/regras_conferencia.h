@@ -1,0 +1,66 @@
+#pragma once
+// As regras da conferência de uma remessa, todas numa tabela: forma de cada arquivo,
+// presença dos arquivos da referência e referências entre os arquivos.
+#include <string_view>
+#include <vector>
+
+namespace tceal {
+
+enum class Regra {
+    BemFormado,        // XML bem formado
+    Envelope,          // elemento raiz <Sicap>
+    Codificacao,       // declaração ISO-8859-1, a do gravador
+    ElementoRegistro,  // cada registro é o elemento do nome do arquivo
+    Elementos,         // os elementos do leiaute, na ordem, sem elementos dentro
+    Data,              // dd/mm/aaaa
+    Valor,             // ponto decimal e duas casas
+    Inteiro,           // só dígitos
+    Tamanho,           // no tamanho do campo no leiaute
+    Caractere,         // só caracteres que a codificação do arquivo representa
+    Falta,             // arquivo da referência que não está na pasta
+    Sobra,             // arquivo de outra referência
+    Referencia,        // código declarado pelo arquivo que lista esses códigos
+    TabelaTribunal,    // código que as tabelas do próprio Tribunal podem ter
+};
+
+// Uma linha da tabela. Os textos aceitam {arquivo}, {registro}, {campo}, {valor},
+// {esperado}, {linha} e {declarante}.
+struct RegraConferencia {
+    const char* arquivos;  // os arquivos conferidos, separados por branco; "*" vale para todos
+    Regra regra;
+    char tipo;  // 'E' impeditivo, 'I' indicativo
+    const char* problema;
+    const char* correcao;
+    // Data e Valor: os campos do tipo, separados por branco ("Data*" começa por "Data").
+    // Referência: os campos do registro que formam o código, o arquivo que declara os
+    // códigos e os campos dele, na mesma ordem.
+    const char* campos = "";
+    const char* declarante = "";
+    const char* camposDeclarante = "";
+    // Referência que vale só quando o ano deste campo (4 primeiros dígitos) é o exercício
+    // do registro: o que é de outro exercício veio em outra remessa.
+    const char* anoDe = "";
+};
+
+const std::vector<RegraConferencia>& RegrasConferencia();
+
+// A regra de forma ou de presença (uma só por tipo).
+const RegraConferencia& RegraDe(Regra regra);
+
+// Como os textos chamam um registro do arquivo: "Empenho 2017020000012"; sem campo que o
+// identifique, "Registro da linha 15".
+struct NomeRegistro {
+    const char* arquivo;
+    const char* campo;
+    const char* rotulo;
+};
+const NomeRegistro* NomeDosRegistros(std::string_view arquivo);
+
+// Código só de zeros: a ausência do código (o vínculo dos níveis sintéticos da receita, o
+// empenho de um bem sem empenho do exercício), que não se procura no declarante.
+bool SemCodigo(std::string_view valor);
+
+// Códigos que as tabelas do Tribunal têm mesmo quando a remessa não os lista.
+bool CodigoDoTribunal(std::string_view campo, std::string_view valor);
+
+}  // namespace tceal
