@@ -39,3 +39,8 @@ tceal_teste(teste_tceal_sinais integration/cli/teste_sinais.cpp)
 target_compile_definitions(teste_tceal_sinais PRIVATE TCEAL_BIN="$<TARGET_FILE:tceal>"
   TCEAL_GUI_BIN="$<TARGET_FILE:tceal-gui>" TCEAL_CRIA_DEMO="$<TARGET_FILE:tceal-cria-demo>")
 add_dependencies(teste_tceal_sinais tceal tceal-gui tceal-cria-demo)
+# Catálogo de falhas: cada linha roda o tceal de verdade sobre uma base de verdade.
+tceal_teste(teste_catalogo_falhas integration/catalogo/teste_catalogo_falhas.cpp)
+target_include_directories(teste_catalogo_falhas PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/integration/geracao)
+target_compile_definitions(teste_catalogo_falhas PRIVATE TCEAL_BIN="$<TARGET_FILE:tceal>")
+add_dependencies(teste_catalogo_falhas tceal)
