@@ -1,7 +1,10 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
+# make fuzz: compilação com clang e libFuzzer, e execuções por alvo.
+BUILD_FUZZ ?= build-fuzz
+EXECUCOES  ?= 1000000
 
-.PHONY: all deps configure build test demo screenshots clean
+.PHONY: all deps configure build test fuzz demo screenshots clean
 
 all: build
 
@@ -17,6 +20,13 @@ build: configure
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# Cada alvo de fuzzing roda EXECUCOES entradas sob ASan e UBSan; o que aumenta a cobertura
+# entra no corpus guardado em tests/fuzz/corpus (que o make test repete).
+fuzz: deps
+	@CC=clang CXX=clang++ cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTCEAL_FUZZ=ON >/dev/null
+	@cmake --build $(BUILD_FUZZ) -j $(JOBS)
+	@scripts/fuzz.sh $(BUILD_FUZZ) $(EXECUCOES)
+
 demo: build
 	@BUILD=$(BUILD) scripts/demo.sh
 
@@ -26,4 +36,4 @@ screenshots: build
 	@echo "Telas em $(BUILD)/screenshots/: janela_principal.png janela_gerador.png log_impresso.png log_impresso.pdf janela_entidades.png janela_unidades.png janela_contas.png janela_extras.png"
 
 clean:
-	rm -rf $(BUILD) demo
+	rm -rf $(BUILD) $(BUILD_FUZZ) demo

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -74,7 +75,7 @@ public:
     ResultadoTceal tceal(const std::string& argumentos) {
         if (!bancoAberto) inst.banco.conexao().fecha();
         if (eventosAbertos) inst.banco.conexaoEventos().abre();
-        std::string comando = ambiente + " " + std::string(TCEAL_BIN) + " " + argumentos + " </dev/null 2>&1 >/dev/null";
+        std::string comando = ambiente + " " + binario() + " " + argumentos + " </dev/null 2>&1 >/dev/null";
         FILE* p = popen(comando.c_str(), "r");
         ResultadoTceal r;
         std::array<char, 4096> buf;
@@ -82,6 +83,13 @@ public:
         int estado = pclose(p);
         r.saida = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
         return r;
+    }
+
+    // O tceal desta compilação, ou outro dado em TCEAL_CATALOGO_BIN (para rodar o catálogo
+    // contra uma versão anterior e ver quais linhas ela não cumpre).
+    static std::string binario() {
+        const char* outro = std::getenv("TCEAL_CATALOGO_BIN");
+        return outro && *outro ? outro : TCEAL_BIN;
     }
 
     std::string gerar(const std::string& referencia = "02") const {
