@@ -4,6 +4,7 @@ set -euo pipefail
 
 pacotes=(
   g++ make cmake ninja-build pkg-config
+  clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libxml2-dev libxml2-utils
   firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2

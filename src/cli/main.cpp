@@ -12,6 +12,7 @@
 #include "config/pasta_configuracao.h"
 #include "data/consulta.h"
 #include "data/tdm.h"
+#include "dataset/carrega_consulta.h"
 #include "dataset/pacote_dados.h"
 #include "errors/app_exception.h"
 #include "errors/tratador_aplicacao.h"
@@ -22,6 +23,8 @@
 #include "generation/log_erros.h"
 #include "generation/periodo.h"
 #include "interacao_terminal.h"
+#include "erros.h"
+#include "text/regional.h"
 #include "sinais.h"
 #include "versao.h"
 
@@ -104,6 +107,17 @@ std::string opcional(const Argumentos& a, const std::string& nome) {
     return i == a.opcoes.end() ? "" : i->second;
 }
 
+// Data que não existe (31/02/2017) é erro de uso, dito com a opção que a trouxe.
+std::string dataOpcional(const Argumentos& a, const std::string& nome) {
+    std::string data = opcional(a, nome);
+    try {
+        if (!data.empty()) regional::leData(data);
+    } catch (const ErroConversao&) {
+        throw ErroUsoLinha("data inválida em --" + nome + ": " + data + " (use DD/MM/AAAA, uma data que existe)");
+    }
+    return data;
+}
+
 std::string itemReferencia(const std::string& rr) {
     for (const char* item : kReferencias)
         if (rr.size() == 2 && rr != ".." && std::string(item).starts_with(rr)) return item;
@@ -112,12 +126,13 @@ std::string itemReferencia(const std::string& rr) {
 
 // O item da lista de entidades e a sua posição na lista (entidades pelo nome).
 void escolheEntidade(ConexaoFirebird& conexao, const std::string& codigo, EscolhasGeracao& e) {
-    Consulta q(conexao, "SELECT * FROM TABEMPRESA ORDER BY  NOME ASC");
-    q.abre();
-    for (int indice = 0; q.proximo(); ++indice) {
+    Dataset q("CdsEnt");  // carregada: um nome que o WIN1252 não tem não impede a escolha
+    CarregaConsulta(q, conexao, "SELECT * FROM TABEMPRESA ORDER BY  NOME ASC");
+    for (int indice = 0; indice < q.quantidade(); ++indice) {
+        q.vaiPara(indice);
         if (q.texto("EMPRESA") != codigo) continue;
         char cinco[16];
-        std::snprintf(cinco, sizeof cinco, "%05lld", static_cast<long long>(q.inteiro("EMPRESA")));
+        std::snprintf(cinco, sizeof cinco, "%05lld", static_cast<long long>(regional::leInteiro(q.texto("EMPRESA"))));
         e.entidade = std::string(cinco) + " - " + q.texto("NOME");
         e.indiceEntidade = indice;
         return;
@@ -146,13 +161,13 @@ int gerar(const Argumentos& a) {
     EscolhasGeracao e;
     e.referencia = itemReferencia(exige(a, "referencia"));
     e.local = exige(a, "saida");
-    e.dataInicial = opcional(a, "data-inicial");
-    e.dataFinal = opcional(a, "data-final");
+    e.dataInicial = dataOpcional(a, "data-inicial");
+    e.dataFinal = dataOpcional(a, "data-final");
 
     cli::CancelaPorSinal();  // antes do motor embutido
     cli::InteracaoTerminal ui(a.prosseguir);
     TDM dm(ui);
-    dm.Conexao.abre();
+    dm.abreConexao();
     if (ui.pediuEncerramento()) return ErroUso;
     escolheEntidade(dm.Conexao, exige(a, "entidade"), e);
 
@@ -175,7 +190,7 @@ int exigibilidade(const Argumentos& a) {
     cli::CancelaPorSinal();  // antes do motor embutido
     cli::InteracaoTerminal ui(false);
     TDM dm(ui);
-    dm.Conexao.abre();
+    dm.abreConexao();
     if (ui.pediuEncerramento()) return ErroUso;
     escolheEntidade(dm.Conexao, exige(a, "entidade"), e);
 

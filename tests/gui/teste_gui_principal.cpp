@@ -71,7 +71,14 @@ void TesteJanelaPrincipal::baseAusenteMostraAMensagemETermina() {
     QVERIFY(!janela.isVisible());
     const auto mostradas = CaixasMostradas();
     QVERIFY(!mostradas.empty());
-    QCOMPARE(mostradas.back(), std::string("Erro: Erro ao Conectar com a Base de Dados!\nO Módulo será Finalizado!!"));
+    // A mensagem do produto e, nas linhas de baixo, o motivo, o KOVA.INI e o caminho da base.
+    const std::string& texto = mostradas.back();
+    QVERIFY2(texto.starts_with("Erro: Erro ao Conectar com a Base de Dados!\nO Módulo será Finalizado!!\n\nNão foi "
+                               "possível abrir o arquivo da base de dados"),
+             texto.c_str());
+    QVERIFY2(texto.find("\nBase de dados: " + (pasta.caminho() / "ARQ2017" / "KOVA2017.FDB").string()) !=
+                 std::string::npos,
+             texto.c_str());
     QCOMPARE(caixas::mostradas().back().icone, Icone::Erro);
     DefinePastaPrograma({});
 }

@@ -37,11 +37,19 @@ tceal_teste(teste_eventos integration/geracao/teste_eventos.cpp)
 tceal_teste(teste_janelas_manutencao integration/manutencao/teste_janelas_manutencao.cpp)
 target_include_directories(teste_janelas_manutencao PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/integration/geracao)
 tceal_teste(teste_exigibilidades integration/geracao/teste_exigibilidades.cpp)
-# Sinais de verdade no tceal e no tceal-gui, sobre a demonstração em escala.
-tceal_teste(teste_tceal_sinais integration/cli/teste_sinais.cpp)
-target_compile_definitions(teste_tceal_sinais PRIVATE TCEAL_BIN="$<TARGET_FILE:tceal>"
-  TCEAL_GUI_BIN="$<TARGET_FILE:tceal-gui>" TCEAL_CRIA_DEMO="$<TARGET_FILE:tceal-cria-demo>")
-add_dependencies(teste_tceal_sinais tceal tceal-gui tceal-cria-demo)
+# Sinais de verdade no tceal e no tceal-gui, sobre a demonstração em escala (fora da compilação
+# dos sanitizadores, que não tem o tceal-gui).
+if(TARGET tceal-gui)
+  tceal_teste(teste_tceal_sinais integration/cli/teste_sinais.cpp)
+  target_compile_definitions(teste_tceal_sinais PRIVATE TCEAL_BIN="$<TARGET_FILE:tceal>"
+    TCEAL_GUI_BIN="$<TARGET_FILE:tceal-gui>" TCEAL_CRIA_DEMO="$<TARGET_FILE:tceal-cria-demo>")
+  add_dependencies(teste_tceal_sinais tceal tceal-gui tceal-cria-demo)
+endif()
+# Catálogo de falhas: cada linha roda o tceal de verdade sobre uma base de verdade.
+tceal_teste(teste_catalogo_falhas integration/catalogo/teste_catalogo_falhas.cpp)
+target_include_directories(teste_catalogo_falhas PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/integration/geracao)
+target_compile_definitions(teste_catalogo_falhas PRIVATE TCEAL_BIN="$<TARGET_FILE:tceal>")
+add_dependencies(teste_catalogo_falhas tceal)
 tceal_teste(teste_janelas_vinculos integration/manutencao/teste_janelas_vinculos.cpp)
 target_include_directories(teste_janelas_vinculos PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/integration/geracao)
 # Conferência da remessa: as regras sobre cópias editadas das remessas da demonstração.

@@ -125,10 +125,16 @@ LinhasIni separaLinhas(const std::filesystem::path& arquivo) {
     r.windows1252 = !utf8Valido(texto);
     if (texto.find("\r\n") == std::string::npos && texto.find('\n') != std::string::npos)
         r.fimDeLinha = "\n";
-    std::istringstream in(texto);
-    for (std::string linha; std::getline(in, linha);) {
-        if (linha.ends_with('\r')) linha.pop_back();
-        r.linhas.push_back(linha);
+    else if (texto.find('\n') == std::string::npos && texto.find('\r') != std::string::npos)
+        r.fimDeLinha = "\r";
+    // As linhas como a leitura as vê: "\r\n", "\n" ou um "\r" sozinho terminam a linha. Com
+    // outra divisão, uma seção depois de um "\r" sozinho seria lida mas não achada aqui, e a
+    // chave gravada iria para uma seção repetida no fim, que a leitura nunca alcança.
+    for (std::size_t inicio = 0; inicio < texto.size();) {
+        std::size_t fim = texto.find_first_of("\r\n", inicio);
+        if (fim == std::string::npos) fim = texto.size();
+        r.linhas.push_back(texto.substr(inicio, fim - inicio));
+        inicio = fim + (texto.compare(fim, 2, "\r\n") == 0 ? 2 : 1);
     }
     return r;
 }

@@ -7,12 +7,14 @@
 
 #include "data/status_firebird.h"
 #include "text/cp1252.h"
+#include "text/utf8.h"
 
 namespace tceal {
 
 namespace {
 
 constexpr unsigned conjuntoOctets = 1;
+constexpr unsigned conjuntoUtf8 = 4;
 
 template <typename T>
 T le(const unsigned char* p) {
@@ -124,6 +126,9 @@ std::string textoDosBytes(const Coluna& c, const char* bytes, std::size_t tamanh
     std::string_view v(bytes, tamanho);
     bool binario = c.tipo == SQL_BLOB && c.subtipo != isc_blob_text;
     if (binario || c.conjunto == conjuntoOctets) return std::string(v);
+    // Da conexão irmã em UTF8: já é o texto do programa. CHAR(n) vem completado até 4n bytes.
+    if (c.conjunto == conjuntoUtf8)
+        return c.tipo == SQL_TEXT ? utf8::primeiros(v, int(c.comprimento / 4)) : std::string(v);
     return cp1252::paraUtf8(v);
 }
 

@@ -10,13 +10,13 @@ namespace {
 constexpr const char* conjuntoCaracteres = "WIN1252";
 
 // Bloco de parâmetros comum à conexão e à criação.
-Firebird::IXpbBuilder* novoDpb(StatusFirebird& st, const std::string& usuario,
-                               const std::string& senha) {
+Firebird::IXpbBuilder* novoDpb(StatusFirebird& st, const std::string& usuario, const std::string& senha,
+                               const char* conjunto = conjuntoCaracteres) {
     Firebird::IXpbBuilder* dpb =
         st.util()->getXpbBuilder(st.w(), Firebird::IXpbBuilder::DPB, nullptr, 0);
     dpb->insertString(st.w(), isc_dpb_user_name, usuario.c_str());
     dpb->insertString(st.w(), isc_dpb_password, senha.c_str());
-    dpb->insertString(st.w(), isc_dpb_lc_ctype, conjuntoCaracteres);
+    dpb->insertString(st.w(), isc_dpb_lc_ctype, conjunto);
     dpb->insertInt(st.w(), isc_dpb_sql_dialect, 3);
     // O caminho vai em UTF-8, como o sistema de arquivos o guarda: sem isto o motor o lê no
     // conjunto da conexão (WIN1252), e uma pasta com acento não abre ("Cannot transliterate").
@@ -56,7 +56,7 @@ void ConexaoFirebird::abre() {
     Firebird::IProvider* provedor = mestre->getDispatcher();
     Firebird::IXpbBuilder* dpb = nullptr;
     try {
-        dpb = novoDpb(st, parametros_.usuario, parametros_.senha);
+        dpb = novoDpb(st, parametros_.usuario, parametros_.senha, parametros_.conjuntoCaracteres.c_str());
         if (!parametros_.papel.empty())
             dpb->insertString(st.w(), isc_dpb_sql_role_name, parametros_.papel.c_str());
         anexo_ = provedor->attachDatabase(st.w(), parametros_.banco.c_str(),

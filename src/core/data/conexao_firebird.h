@@ -23,6 +23,9 @@ struct ParametrosConexao {
     std::string senha = "tuvo";
     std::string papel = "RoleName";
     bool esperaTravas = true;                     // transações esperam as travas
+    // Conjunto de caracteres da conexão: WIN1252 sempre, salvo a conexão irmã em UTF8 que
+    // relê uma consulta com texto que o WIN1252 não tem (CarregaConsulta).
+    std::string conjuntoCaracteres = "WIN1252";
 };
 
 class ConexaoFirebird {
@@ -47,6 +50,7 @@ public:
     // Para Transacao e Consulta: abre a conexão se ainda fechada.
     Firebird::IAttachment* anexo();
     Firebird::IMaster* mestre() const { return mestre_; }
+    bool emUtf8() const { return parametros_.conjuntoCaracteres == "UTF8"; }
 
 private:
     ParametrosConexao parametros_;

@@ -39,7 +39,7 @@ void Consulta::prepara(std::string_view sql) {
     SqlComParametros traduzido = trocaParametrosNomeados(sql);
     nomesParametros_ = traduzido.nomes;
     valores_.assign(nomesParametros_.size(), ValorParametro{});
-    std::string bytes = cp1252::deUtf8(traduzido.sql);
+    std::string bytes = conexao_.emUtf8() ? traduzido.sql : cp1252::deUtf8(traduzido.sql);
 
     Firebird::IAttachment* anexo = conexao_.anexo();
     status_ = std::make_unique<StatusFirebird>(conexao_.mestre());
@@ -194,9 +194,9 @@ DescricaoColuna Consulta::descricaoColuna(int indice) const {
     switch (c.tipo) {
     case SQL_TEXT:
     case SQL_VARYING:
-        // WIN1252: um byte por caractere.
+        // WIN1252: um byte por caractere; UTF8 (conexão irmã): até quatro.
         d.natureza = NaturezaColuna::Texto;
-        d.tamanho = int(c.comprimento);
+        d.tamanho = int(conexao_.emUtf8() ? c.comprimento / 4 : c.comprimento);
         break;
     case SQL_INT64: d.natureza = c.escala < 0 ? NaturezaColuna::Decimal : NaturezaColuna::Inteiro; break;
     case SQL_DOUBLE:

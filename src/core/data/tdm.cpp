@@ -1,11 +1,16 @@
 #include "data/tdm.h"
 
+#include <filesystem>
+
 #include "config/caminho_base.h"
+#include "config/confere_kova.h"
 #include "config/pasta_configuracao.h"
 #include "data/biblioteca_cliente.h"
 #include "data/erro_banco.h"
 #include "data/mensagens_conexao.h"
 #include "data/testa_conexao.h"
+#include "errors/app_exception.h"
+#include "errors/contexto_erro.h"
 #include "interacao.h"
 
 namespace tceal {
@@ -36,6 +41,25 @@ void TDM::erroFatal(const std::string& texto) {
     interacao_.encerraPrograma();
 }
 
+void TDM::abreConexao() {
+    ConfereKova();
+    try {
+        Conexao.abre();
+    } catch (const ErroBanco&) {
+        RelancaComContexto(LinhasDaConfiguracao(Conexao.parametros().banco));
+    }
+}
+
+// O banco dos eventos que não abre: a mensagem do produto, e depois onde ele foi procurado e
+// por que não abriu (um arquivo que existe pode estar em uso por outra instalação).
+std::string TDM::eventosAusentes(const std::string& arquivo, std::exception_ptr falha) {
+    std::string banco = ParametrosTesteConexao(arquivo, "TD").banco;
+    std::error_code erro;
+    bool existe = std::filesystem::exists(CaminhoNativo(banco), erro);
+    return MensagemEventosAusentes(arquivo) + "\r\rArquivo: " + banco + (existe ? " (existe, mas não abriu)" : " (não existe)") +
+           "\r" + ExplicaFalha(falha);
+}
+
 void TDM::ConexaoBeforeConnect() {
     std::string ano = LeKova("Ano");
     std::string biblioteca = bibliotecaDasConexoes(LeKova("DLL"));
@@ -54,8 +78,8 @@ void TDM::ConexaoBeforeConnect() {
 void TDM::ConexaoPCASPBeforeConnect() {
     std::string dll = LeKova("DLL");
     const std::string arquivo = "TCE_PCASP.FDB";
-    if (!TestaConexao(arquivo, "TD")) {
-        erroFatal(MensagemEventosAusentes(arquivo));
+    if (std::exception_ptr falha = FalhaAoTestarConexao(arquivo, "TD")) {
+        erroFatal(eventosAusentes(arquivo, falha));
         return;
     }
     ParametrosConexao& p = ConexaoPCASP.parametros();

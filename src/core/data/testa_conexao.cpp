@@ -26,13 +26,17 @@ ParametrosConexao ParametrosTesteConexao(std::string_view arquivo, std::string_v
 }
 
 bool TestaConexao(std::string_view arquivo, std::string_view codigo) {
+    return !FalhaAoTestarConexao(arquivo, codigo);
+}
+
+std::exception_ptr FalhaAoTestarConexao(std::string_view arquivo, std::string_view codigo) {
     ConexaoFirebird conexao(ParametrosTesteConexao(arquivo, codigo));
     try {
         conexao.abre();
         conexao.fecha();
-        return true;
+        return nullptr;
     } catch (...) {
-        return false;
+        return std::current_exception();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Teste de um banco por uma conexão descartável, e o que ele e as conexões do TDM
 // compartilham para compor o banco a partir da configuração.
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -24,5 +25,8 @@ ParametrosConexao ParametrosTesteConexao(std::string_view arquivo, std::string_v
 // true quando a conexão descartável ao arquivo abre (e é fechada); false em qualquer erro
 // ao abrir, que não é mostrado.
 bool TestaConexao(std::string_view arquivo, std::string_view codigo);
+// O mesmo teste, devolvendo o erro que impediu a abertura (nulo quando abriu), para a
+// mensagem dizer por que um arquivo que existe não abre.
+std::exception_ptr FalhaAoTestarConexao(std::string_view arquivo, std::string_view codigo);
 
 }  // namespace tceal

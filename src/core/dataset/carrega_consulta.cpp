@@ -1,6 +1,8 @@
 #include "dataset/carrega_consulta.h"
 
+#include "data/conexao_firebird.h"
 #include "data/consulta.h"
+#include "data/erro_banco.h"
 
 namespace tceal {
 
@@ -54,9 +56,23 @@ void CarregaConsulta(Dataset& ds, Consulta& q) {
     ds.primeiro();
 }
 
+// Texto que o WIN1252 da conexão não tem (um emoji numa coluna UTF8) para a leitura no motor
+// ("Cannot transliterate"). Uma consulta que só lê não deve parar por isso: ela é relida por
+// uma conexão irmã em UTF8, e o gravador troca por "?" o que a página não tem.
+static bool textoSemConversao(const ErroBanco& e) { return e.temCodigo(335544565); }
+
 void CarregaConsulta(Dataset& ds, ConexaoFirebird& conexao, std::string_view sql) {
-    Consulta q(conexao, sql);
-    CarregaConsulta(ds, q);
+    try {
+        Consulta q(conexao, sql);
+        CarregaConsulta(ds, q);
+    } catch (const ErroBanco& e) {
+        if (conexao.emUtf8() || !textoSemConversao(e)) throw;
+        ParametrosConexao p = conexao.parametros();
+        p.conjuntoCaracteres = "UTF8";
+        ConexaoFirebird irma(p);
+        Consulta q(irma, sql);
+        CarregaConsulta(ds, q);
+    }
 }
 
 }  // namespace tceal

@@ -2,8 +2,10 @@
 
 #include "data/erro_banco.h"
 #include "erros.h"
+#include "errors/contexto_erro.h"
 #include "errors/frases_acesso_dados.h"
 #include "errors/mensagens_estrutura.h"
+#include "errors/mensagens_motor.h"
 #include "errors/texto_erro.h"
 #include "errors/traduz_erro_ib.h"
 
@@ -14,6 +16,7 @@ namespace {
 using namespace erros;
 
 RespostaErro traduzErroBanco(const ErroBanco& e, const EnderecosProduto& enderecos) {
+    if (auto r = TraduzErroMotorConhecido(e)) return *r;
     if (CodigoStatus(e)) return TraduzErroIB(e, enderecos);
     // "Table unknown" e "Column unknown" não têm código na tabela: sem esta passagem o
     // usuário não saberia que falta atualizar a estrutura da base.
@@ -58,7 +61,9 @@ std::string MensagemDaExcecao(std::exception_ptr e) {
     return {};
 }
 
-RespostaErro AppException(std::exception_ptr e, const EnderecosProduto& enderecos) {
+namespace {
+
+RespostaErro traduzPelaClasse(std::exception_ptr e, const EnderecosProduto& enderecos) {
     try {
         if (e) std::rethrow_exception(e);
         return {};
@@ -73,6 +78,26 @@ RespostaErro AppException(std::exception_ptr e, const EnderecosProduto& endereco
     } catch (...) {
         return TraduzOutroErro("", enderecos);
     }
+}
+
+}  // namespace
+
+std::string ExplicaFalha(std::exception_ptr e) {
+    EnderecosProduto enderecos;
+    try {
+        enderecos = LeEnderecosProduto();
+    } catch (...) {
+    }
+    std::string texto;
+    for (const MensagemErro& m : AppException(e, enderecos).mensagens) texto += (texto.empty() ? "" : "\r\r") + m.texto;
+    return texto.empty() ? MensagemDaExcecao(e) : texto;
+}
+
+RespostaErro AppException(std::exception_ptr e, const EnderecosProduto& enderecos) {
+    ErroDesembrulhado d = Desembrulha(e);
+    RespostaErro r = traduzPelaClasse(d.erro, enderecos);
+    AcrescentaContexto(r, d.linhas, MensagemDaExcecao(d.erro));
+    return r;
 }
 
 }  // namespace tceal

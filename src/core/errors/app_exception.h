@@ -29,6 +29,10 @@ std::optional<RespostaErro> TraduzEstruturaOuConexao(const std::string& mensagem
 // ("Table unknown\n-X" vira "Table unknown\nX").
 std::string SemMarcasDeContinuacao(std::string mensagem);
 
+// A falha como o tratador a explicaria, num texto só (as mensagens separadas por linha em
+// branco): para quem mostra a sua própria mensagem e quer dizer o motivo nas linhas de baixo.
+std::string ExplicaFalha(std::exception_ptr e);
+
 // Texto da exceção (what()); vazio para o que não é std::exception.
 std::string MensagemDaExcecao(std::exception_ptr e);
 

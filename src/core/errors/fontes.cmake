@@ -3,6 +3,8 @@ target_sources(core PRIVATE
   errors/texto_erro.cpp
   errors/resposta_erro.cpp
   errors/enderecos_produto.cpp
+  errors/contexto_erro.cpp
+  errors/mensagens_motor.cpp
   errors/traduz_erro_ib.cpp
   errors/mensagens_estrutura.cpp
   errors/mensagens_acesso_dados.cpp

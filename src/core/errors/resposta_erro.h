@@ -37,6 +37,13 @@ inline constexpr const char* TituloErroEstrutura = "ERRO DE ESTRUTURA";
 // A caixa padrão do tratador: janela principal, "Atenção", ícone de informação.
 MensagemErro MensagemAtencao(std::string texto, Icone icone = Icone::Informacao);
 
+// Acrescenta ao fim da última mensagem as linhas de contexto da falha (arquivo, configuração,
+// coluna, registro), depois de uma linha em branco. Quando a tradução não mostraria nada, a
+// mensagem genérica do tratador com a mensagem original leva as linhas: falha com contexto
+// nunca passa calada.
+void AcrescentaContexto(RespostaErro& resposta, const std::vector<std::string>& linhas,
+                        const std::string& mensagemOriginal);
+
 // Mostra as mensagens pela interação e pede o fim do programa quando a resposta manda.
 // A reconexão fica com quem tem a conexão principal (TratadorAplicacao).
 void MostraResposta(const RespostaErro& resposta, Interacao& interacao);

@@ -9,7 +9,9 @@
 #include "data/consulta.h"
 #include "dataset/carrega_consulta.h"
 #include "dataset/pacote_dados.h"
+#include "errors/contexto_erro.h"
 #include "generation/cancelamento.h"
+#include "generation/contexto_gerador.h"
 #include "generation/gerador.h"
 #include "generation/log_erros.h"
 #include "generation/pasta_execucao.h"
@@ -176,6 +178,16 @@ std::unique_ptr<PastaExecucao> preparaPasta(Gerador& g) {
     }
 }
 
+// Um erro dentro de um gerador sobe com o arquivo que se gerava (e, numa conversão, com a
+// coluna e o registro da consulta); a exceção do motor vai inteira por dentro.
+void geraComContexto(Gerador& g, const LinhaGerador& linha) {
+    try {
+        linha.gera(g);
+    } catch (...) {
+        RelancaComContexto(ContextoDoGerador(linha.arquivo, g.CdsGeral, std::current_exception()));
+    }
+}
+
 // Passos 15 e 16: os geradores na ordem.
 void geraArquivos(Gerador& g) {
     for (const LinhaGerador& linha : TabelaGeradores()) {
@@ -183,7 +195,7 @@ void geraArquivos(Gerador& g) {
             g.Tipo_Arq = g.Bim == "00" ? "Orçamento" : g.Bim + "º Bimestre";
         else
             g.Tipo_Arq = "Relacional";
-        if (pertence(linha.referencias, g.Bim)) linha.gera(g);
+        if (pertence(linha.referencias, g.Bim)) geraComContexto(g, linha);
     }
 }
 

@@ -4,7 +4,9 @@
 #include <stdexcept>
 
 #include "dataset/pacote_dados.h"
+#include "errors/contexto_erro.h"
 #include "generation/cancelamento.h"
+#include "generation/contexto_gerador.h"
 #include "generation/files/exigibilidades.h"
 #include "generation/gerador.h"
 #include "generation/log_erros.h"
@@ -39,7 +41,11 @@ FimGeracao ExecutaExigibilidade(Gerador& g, const EscolhasGeracao& e) {
     g.ErroTipoGeral.clear();
     carregaLogGuardado(g);
 
-    RelExigibilidades(g);
+    try {
+        RelExigibilidades(g);
+    } catch (...) {
+        RelancaComContexto(ContextoDoGerador("RelExigibilidades.xml", g.CdsGeral, std::current_exception()));
+    }
     if (CancelaGeracao) return FimGeracao::Cancelada;
     if (!g.ErroGeral) return FimGeracao::Sucesso;
     GravaPacoteDados(g.CdsLog, ArquivoLogErros());

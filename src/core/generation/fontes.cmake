@@ -2,6 +2,7 @@
 target_sources(core PRIVATE
   generation/arquivos_temporarios.cpp
   generation/cancelamento.cpp
+  generation/contexto_gerador.cpp
   generation/execucao.cpp
   generation/exigibilidade.cpp
   generation/formata_campo.cpp

@@ -16,7 +16,9 @@ void MostraExcecao(QWidget* pai, std::exception_ptr e) {
         ui.mensagem("Erro", MensagemDaExcecao(e), Icone::Erro);
         return;
     }
-    ExcecaoDaAplicacao(e, ui);
+    // O que a tradução cala (um código do motor que nenhuma tabela conhece) sai como veio, como
+    // na linha de comando: falha nenhuma passa sem mensagem.
+    if (ExcecaoDaAplicacao(e, ui) == 0) ui.mensagem("Erro", MensagemDaExcecao(e), Icone::Erro);
     if (ui.pediuEncerramento()) QCoreApplication::exit(1);
 }
 

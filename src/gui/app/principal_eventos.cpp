@@ -16,6 +16,7 @@
 #include "app/janela_principal.h"
 #include "data/tdm.h"
 #include "dataset/pacote_dados.h"
+#include "errors/app_exception.h"
 #include "errors/tratador_aplicacao.h"
 #include "generation/janela_gerador.h"
 #include "generation/log_erros.h"
@@ -49,9 +50,12 @@ void JanelaPrincipal::aoMostrar() {
 
 bool JanelaPrincipal::conecta() {
     try {
-        ctx_.dm.Conexao.abre();
+        ctx_.dm.abreConexao();
     } catch (...) {
-        caixas::mensagem(this, "Erro", "Erro ao Conectar com a Base de Dados!\rO Módulo será Finalizado!!",
+        // O motivo (e o KOVA.INI e o caminho da base) vem nas linhas de baixo.
+        caixas::mensagem(this, "Erro",
+                         "Erro ao Conectar com a Base de Dados!\rO Módulo será Finalizado!!\r\r" +
+                             ExplicaFalha(std::current_exception()),
                          Icone::Erro);
         encerra();
         return false;

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "data/consulta.h"
+#include "dataset/carrega_consulta.h"
+#include "text/regional.h"
 
 namespace tceal::gui {
 
@@ -19,11 +21,12 @@ std::string entidadeDaInstalacao(ConexaoFirebird& conexao) {
 ListaEntidades LeEntidades(ConexaoFirebird& conexao) {
     ListaEntidades lista;
     const std::string daInstalacao = entidadeDaInstalacao(conexao);
-    Consulta q(conexao, "SELECT * FROM TABEMPRESA ORDER BY  NOME ASC");
-    q.abre();
-    while (q.proximo()) {
+    // Carregada num conjunto: um nome com caractere que o WIN1252 não tem não impede a lista.
+    Dataset q("CdsEnt");
+    CarregaConsulta(q, conexao, "SELECT * FROM TABEMPRESA ORDER BY  NOME ASC");
+    for (q.primeiro(); !q.fim(); q.proximo()) {
         char codigo[24];
-        std::snprintf(codigo, sizeof codigo, "%05lld", static_cast<long long>(q.inteiro("EMPRESA")));
+        std::snprintf(codigo, sizeof codigo, "%05lld", static_cast<long long>(regional::leInteiro(q.texto("EMPRESA"))));
         if (!daInstalacao.empty() && q.texto("EMPRESA") == daInstalacao) lista.daInstalacao = int(lista.itens.size());
         lista.itens.push_back(std::string(codigo) + " - " + q.texto("NOME"));
     }

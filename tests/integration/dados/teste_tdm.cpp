@@ -139,9 +139,14 @@ TEST_F(Instalacao, BancoDeEventosAusenteEncerraOPrograma) {
     EXPECT_THROW(Consulta(dm.ConexaoPCASP, TDM::SqlEventos), ErroBanco);
     ASSERT_EQ(interacao_.mensagens.size(), 1u);
     EXPECT_EQ(interacao_.mensagens[0].titulo, "Erro na Base de Dados");
-    EXPECT_EQ(interacao_.mensagens[0].texto,
-              "Base de Dados com os Eventos Contábeis não encontrada TCE_PCASP.FDB!!! O Sistema "
-              "será finalizado.");
+    // A mensagem do produto, e nas linhas de baixo onde o arquivo foi procurado e o motivo.
+    const std::string& texto = interacao_.mensagens[0].texto;
+    EXPECT_TRUE(texto.starts_with("Base de Dados com os Eventos Contábeis não encontrada TCE_PCASP.FDB!!! O Sistema "
+                                  "será finalizado.\r\rArquivo: "))
+        << texto;
+    EXPECT_NE(texto.find("TABDEF/TCE_PCASP.FDB (não existe)\rNão foi possível abrir o arquivo da base de dados"),
+              std::string::npos)
+        << texto;
     EXPECT_EQ(interacao_.mensagens[0].icone, Icone::Erro);
     EXPECT_TRUE(interacao_.encerrou);
 }

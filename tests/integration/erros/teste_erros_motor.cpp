@@ -108,7 +108,17 @@ const std::vector<CasoMotor> kCasos = {
          c.parametros().banco = b.pasta() + "ARQ2099/KOVA2099.FDB";
          c.abre();
      },
-     {335544344, 335544734}, nullptr},
+     // A tabela do produto não tem o código; o usuário o encontra (exercício sem base).
+     {335544344, 335544734},
+     [](const ErroBanco& e) {
+         std::string motor = e.what();
+         for (char& ch : motor)
+             if (ch == '\n') ch = ' ';
+         return "Não foi possível abrir o arquivo da base de dados: ele não existe, ou este usuário não pode lê-lo e "
+                "gravá-lo.\rConfira as chaves Ano e Caminho_Base_Dados do KOVA.INI, se o arquivo está lá e as "
+                "permissões dele.\rFirebird: " +
+                motor;
+     }},
 };
 
 TEST(TratadorErrosDoMotor, MensagemPeloQueOMotorManda) {

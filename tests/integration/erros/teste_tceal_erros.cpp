@@ -62,15 +62,21 @@ TEST(TcealErros, TabelaAusenteMostraAMensagemDeEstrutura) {
               "atualizador automático ou pela internet no site https://kova.exemplo/atualizacoes\n");
 }
 
-TEST(TcealErros, ErroQueOTratadorCalaSaiComoVeio) {
+TEST(TcealErros, ExercicioSemBaseDizOArquivoEAConfiguracao) {
     BancoTeste banco;
     banco.conexao().fecha();
-    // Exercício sem banco: o motor manda 335544344, que a tabela não conhece.
+    // Exercício sem banco: o motor manda 335544344 e 335544734, que a tabela do produto não
+    // conhece; a mensagem diz o que fazer, o KOVA.INI e o caminho composto.
     std::ofstream(banco.pasta() + "KOVA.INI")
         << "[KOVA]\r\nAno=2099\r\nSO_Servidor=LINUX\r\nCaminho_Base_Dados=" << banco.pasta() << "\r\n";
     Saida s = tceal(gerar(banco));
     EXPECT_EQ(s.status, 4);
-    EXPECT_TRUE(s.erros.starts_with("Erro: I/O error during \"open\" operation for file")) << s.erros;
+    EXPECT_TRUE(s.erros.starts_with("Atenção: Não foi possível abrir o arquivo da base de dados")) << s.erros;
+    EXPECT_NE(s.erros.find("\nConfiguração: " + banco.pasta() + "KOVA.INI [KOVA] Ano=2099; Servidor=; "
+                           "Caminho_Base_Dados=" + banco.pasta() + "\nBase de dados: " + banco.pasta() +
+                           "ARQ2099/KOVA2099.FDB\n"),
+              std::string::npos)
+        << s.erros;
 }
 
 struct CasoEnderecos {

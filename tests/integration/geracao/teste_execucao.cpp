@@ -195,7 +195,7 @@ TEST(ExecucaoCancelamento, NoMeioDeUmArquivo) {
         inst.banco.insere("DESDIS", {{"FICHA", p}, {"EMPRESA", 1}, {"PODER", "0" + std::to_string(p)},
                                      {"ORGAO", "01"}, {"UNIDADE", "01"}, {"EXTRA", "N"}});
     // Log de uma geração anterior: fica como estava.
-    std::filesystem::copy_file(TCEAL_FIXTURES_DIR "/datapacket/ripkepiccoli-empty-rowdata.xml", inst.logErros());
+    std::filesystem::copy_file(TCEAL_TESTES_DIR "/dados/pacotes/vazio.xml", inst.logErros());
     auto antes = std::filesystem::file_size(inst.logErros());
 
     inst.ui.aCadaRegistro = [&](const std::string& arquivo) {

@@ -127,7 +127,9 @@ TEST(PastaExecucao, SomenteLeituraParaAntesDeGerar) {
     EXPECT_EQ(inst.ui.mensagens[0].titulo, "Geração Interrompida!!!");
     EXPECT_EQ(inst.ui.mensagens[0].icone, Icone::Erro);
     EXPECT_EQ(inst.ui.mensagens[0].texto, "Não foi possível gravar na pasta " + (inst.saida / "BIM022017").string() +
-                                              "/: " + std::strerror(EROFS) + "\rNenhum arquivo foi gerado.");
+                                              "/: sistema de arquivos somente leitura.\rEscolha uma pasta de saída em que este "
+                                              "usuário possa gravar (ou dê a ele permissão de gravação nela) e gere de "
+                                              "novo.\rNenhum arquivo foi gerado.");
     EXPECT_TRUE(inst.ui.linhas.empty());
     EXPECT_EQ(inst.ui.controles, (std::vector<bool>{false, true}));
     EXPECT_EQ(retrato(inst.saida), antes);

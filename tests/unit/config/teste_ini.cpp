@@ -74,6 +74,10 @@ TEST_F(TesteIni, GravacaoMantemAsOutrasLinhas) {
         {"só a primeira ocorrência", "[A]\nx=1\nx=2\n", "A", "x", "9", "[A]\n" "x=9\nx=2\n"},
         {"seção vazia no fim", "[A]\n", "A", "x", "1", "[A]\nx=1\n"},
         {"valor em branco", "[A]\nx=1\n", "A", "x", "  ", "[A]\nx=  \n"},
+        // Achado do fuzzing: com "\r" sozinho como fim de linha, a seção era lida mas a gravação
+        // não a achava e repetia a seção no fim, onde a leitura nunca chega.
+        {"fim de linha só com retorno", "[A]\rx=1\r", "A", "x", "2", "[A]\rx=2\r"},
+        {"seção depois de retornos soltos", "[B\r\r[A]\nx=1\n", "A", "x", "2", "[B\n\n[A]\nx=2\n"},
         {"arquivo em Windows-1252", "[A]\nx=S\xE3o\n", "A", "y", "Munic\xC3\xADpio \xE2\x82\xAC \xE2\x88\x9E",
          "[A]\nx=S\xE3o\ny=Munic\xEDpio \x80 ?\n"},
     };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cstdlib>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -20,7 +21,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kPacotes = fs::path(TCEAL_FIXTURES_DIR) / "datapacket";
+// Pacotes de dados do próprio projeto (escritos à mão, cada um com um traço do formato).
+const fs::path kProprios = fs::path(TCEAL_TESTES_DIR) / "dados" / "pacotes";
+
+// Arquivos reais de outros projetos, fora do repositório: a pasta vem da variável
+// TCEAL_FIXTURES_EXTERNOS (o .ci/run a define quando ../shared/fixtures existe).
+fs::path pacotesReais() {
+    const char* pasta = std::getenv("TCEAL_FIXTURES_EXTERNOS");
+    return pasta && *pasta ? fs::path(pasta) / "datapacket" : fs::path();
+}
+const fs::path kPacotes = pacotesReais();
+
+#define PULA_SEM_PACOTES_REAIS()                                                                     \
+    if (kPacotes.empty())                                                                           \
+    GTEST_SKIP() << "pacotes de dados reais ausentes: defina TCEAL_FIXTURES_EXTERNOS com a pasta dos " \
+                    "arquivos externos (o .ci/run a define quando ../shared/fixtures existe)"
 
 // Texto que mostra o tipo e o valor, para comparar e para a mensagem de falha.
 std::string descreve(const Valor& v) {
@@ -115,6 +130,7 @@ const Amostra kAmostras[] = {
 };
 
 TEST(PacoteDadosReais, ValoresLidos) {
+    PULA_SEM_PACOTES_REAIS();
     for (const Amostra& a : kAmostras) {
         SCOPED_TRACE(std::string(a.arquivo) + " registro " + std::to_string(a.registro) + " " + a.campo);
         Dataset ds = LePacoteDados(kPacotes / a.arquivo);
@@ -124,6 +140,7 @@ TEST(PacoteDadosReais, ValoresLidos) {
 }
 
 TEST(PacoteDadosReais, QuantidadesECampos) {
+    PULA_SEM_PACOTES_REAIS();
     struct Caso {
         const char* arquivo;
         int registros;
@@ -158,6 +175,7 @@ TEST(PacoteDadosReais, QuantidadesECampos) {
 }
 
 TEST(PacoteDadosReais, LogDeAlteracoesDaSoOsRegistrosCorrentesNaOrdem) {
+    PULA_SEM_PACOTES_REAIS();
     Dataset ds = LePacoteDados(kPacotes / "glerystonmatos-clients-changelog.xml");
     const std::vector<std::string> esperado = {"Davis/AM/6451", "Jones/CA/4521", "Parker/CA/4651", "Sawyer/CA/4682",
                                                "White/CA/4655"};
@@ -168,6 +186,104 @@ TEST(PacoteDadosReais, LogDeAlteracoesDaSoOsRegistrosCorrentesNaOrdem) {
                        std::to_string(std::get<std::int64_t>(reg[4])));
     }
     EXPECT_EQ(lido, esperado);
+}
+
+// --- Pacotes próprios: os mesmos traços, em arquivos do repositório --------------------
+
+const Amostra kAmostrasProprias[] = {
+    {"pedidos.xml", 0, "Pedido", 1003.0},
+    {"pedidos.xml", 0, "Venda", DataHora{{1988, 4, 12}, 0, 0, 0}},
+    {"pedidos.xml", 0, "Entrega", DataHora{{1988, 5, 3}, 12, 0, 0}},
+    {"pedidos.xml", 0, "Vendedor", std::int64_t{114}},
+    {"pedidos.xml", 0, "Empresa", std::string("Pesca & Mergulho d'Agua")},
+    {"pedidos.xml", 0, "Total", 1449.5},
+    {"pedidos.xml", 0, "Validade", regional::Data{1996, 11, 30}},
+    {"pedidos.xml", 0, "Pago", std::string("TRUE")},
+    {"pedidos.xml", 0, "Notas", Valor{}},
+    {"pedidos.xml", 1, "Venda", DataHora{{1995, 2, 2}, 1, 5, 3}},
+    {"pedidos.xml", 1, "Entrega", Valor{}},
+    {"pedidos.xml", 1, "Validade", regional::Data{1900, 1, 31}},
+    {"pedidos.xml", 1, "Notas", std::string("Pago em dinheiro")},
+    {"pedidos.xml", 2, "Pago", Valor{}},
+    {"clientes-utf8.xml", 0, "Logradouro", std::string("Avenida João de Souza")},
+    {"clientes-utf8.xml", 0, "Cidade", std::string("Muriaé")},
+    {"clientes-utf8.xml", 0, "Complemento", Valor{}},
+    {"valores-fixos.xml", 0, "id", Valor{}},
+    {"valores-fixos.xml", 0, "valor", 646.0},
+    {"valores-fixos.xml", 1, "nome", std::string("segundo")},
+    {"valores-fixos.xml", 1, "valor", 54165.0},
+};
+
+TEST(PacoteDadosProprios, ValoresLidos) {
+    for (const Amostra& a : kAmostrasProprias) {
+        SCOPED_TRACE(std::string(a.arquivo) + " registro " + std::to_string(a.registro) + " " + a.campo);
+        Dataset ds = LePacoteDados(kProprios / a.arquivo);
+        ASSERT_LT(a.registro, ds.quantidade());
+        EXPECT_EQ(valor(ds, a.registro, a.campo), descreve(a.esperado));
+    }
+}
+
+TEST(PacoteDadosProprios, QuantidadesECampos) {
+    auto campo = [](const char* nome, TipoCampo tipo, int tamanho = 0) { return descreve(Campo{nome, tipo, tamanho}); };
+    struct Caso {
+        const char* arquivo;
+        int registros;
+        std::vector<std::string> campos;
+    };
+    const Caso casos[] = {
+        {"pedidos.xml", 3,
+         {campo("Pedido", TipoCampo::Real), campo("Venda", TipoCampo::DataHora), campo("Vendedor", TipoCampo::Inteiro),
+          campo("Contato", TipoCampo::Texto, 20), campo("Validade", TipoCampo::Data), campo("Notas", TipoCampo::Memo)}},
+        {"clientes-alteracoes.xml", 3, {campo("UF", TipoCampo::Texto, 2)}},
+        {"clientes-utf8.xml", 1, {campo("Cidade", TipoCampo::Texto, 100)}},
+        {"valores-fixos.xml", 2, {campo("id", TipoCampo::Inteiro), campo("valor", TipoCampo::Real)}},
+        {"vazio.xml", 0,
+         {campo("Codigo", TipoCampo::Inteiro), campo("Descricao", TipoCampo::Texto, 50), campo("Data", TipoCampo::Data),
+          campo("Unitario", TipoCampo::Real)}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        Dataset ds = LePacoteDados(kProprios / c.arquivo);
+        EXPECT_EQ(ds.quantidade(), c.registros);
+        for (const std::string& esperado : c.campos) {
+            std::string nome = esperado.substr(0, esperado.find('/'));
+            EXPECT_EQ(descreve(ds.campos()[std::size_t(ds.campo(nome))]), esperado);
+        }
+    }
+    EXPECT_EQ(LePacoteDados(kProprios / "vazio.xml").campos().size(), 7u);
+}
+
+TEST(PacoteDadosProprios, LogDeAlteracoesDaSoOsRegistrosCorrentesNaOrdem) {
+    Dataset ds = LePacoteDados(kProprios / "clientes-alteracoes.xml");
+    std::vector<std::string> lido;
+    for (int r = 0; r < ds.quantidade(); ++r) {
+        const auto& reg = ds.registro(r);
+        lido.push_back(std::get<std::string>(reg[0]) + "/" + std::get<std::string>(reg[3]) + "/" +
+                       std::to_string(std::get<std::int64_t>(reg[4])));
+    }
+    EXPECT_EQ(lido, (std::vector<std::string>{"Silva/SE/11", "Souza/BA/22", "Lima/AL/3"}));
+}
+
+TEST(PacoteDadosProprios, ArquivosRecusados) {
+    teste::PastaTemporaria pasta;
+    const fs::path truncado = pasta.caminho() / "VIDEZ_GRUPO.XML";
+    gravaBytes(truncado, leBytes(kProprios / "pedidos.xml").substr(0, 900));
+    struct Caso {
+        fs::path arquivo;
+        std::vector<const char*> trechos;
+    };
+    const Caso casos[] = {
+        {kProprios / "atributo-mal-formado.xml", {", linha 1: XML mal formado na coluna", "DC"}},
+        {truncado, {", linha 1: XML mal formado na coluna 901"}},
+        {kProprios / "aninhado.xml", {"\"nested\" não suportado", "dtfield"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.arquivo.string());
+        const std::string mensagem = erroDeLeitura(c.arquivo);
+        EXPECT_NE(mensagem.find("Erro ao ler o pacote de dados \"" + c.arquivo.string() + "\""), std::string::npos)
+            << mensagem;
+        for (const char* trecho : c.trechos) EXPECT_NE(mensagem.find(trecho), std::string::npos) << mensagem;
+    }
 }
 
 // --- Log de alterações ------------------------------------------------------------------
@@ -299,6 +415,7 @@ TEST(PacoteDadosCodificacao, TextoLidoEmUtf8) {
 // --- Erros de leitura -------------------------------------------------------------------
 
 TEST(PacoteDadosErros, ArquivosReaisRecusados) {
+    PULA_SEM_PACOTES_REAIS();
     teste::PastaTemporaria pasta;
     const fs::path truncado = pasta.caminho() / "VIDEZ_GRUPO.XML";
     gravaBytes(truncado, leBytes(kPacotes / "embarcadero-orders.xml").substr(0, 20000));
@@ -410,7 +527,15 @@ TEST(PacoteDadosGravacao, IdaEVolta) {
     GravaPacoteDados(original, pasta.caminho() / "LOG_VIDEZ.XML");
     esperaIguais(LePacoteDados(pasta.caminho() / "LOG_VIDEZ.XML"), original);
 
-    // O que se lê de um arquivo real também volta igual.
+    // O que se lê de um arquivo escrito por outro programa também volta igual.
+    const Dataset lido = LePacoteDados(kProprios / "pedidos.xml");
+    GravaPacoteDados(lido, pasta.caminho() / "pedidos.xml");
+    esperaIguais(LePacoteDados(pasta.caminho() / "pedidos.xml"), lido);
+}
+
+TEST(PacoteDadosGravacao, IdaEVoltaDeUmArquivoReal) {
+    PULA_SEM_PACOTES_REAIS();
+    teste::PastaTemporaria pasta;
     const Dataset real = LePacoteDados(kPacotes / "embarcadero-orders.xml");
     GravaPacoteDados(real, pasta.caminho() / "orders.xml");
     esperaIguais(LePacoteDados(pasta.caminho() / "orders.xml"), real);

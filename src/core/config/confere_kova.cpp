@@ -1,0 +1,45 @@
+#include "config/confere_kova.h"
+
+#include "config/caminho_base.h"
+#include "config/pasta_configuracao.h"
+#include "erros.h"
+#include "text/rotinas_texto.h"
+
+namespace tceal {
+
+namespace {
+
+bool vazia(const std::string& valor) { return Apara(valor).empty(); }
+
+std::string chaveVazia(const std::string& chave, const std::string& exemplo) {
+    return "A chave " + chave + " da seção [KOVA] do arquivo de configuração " + ArquivoKova().string() +
+           " está vazia: sem ela não se sabe onde está a base de dados do exercício.\rInforme-a (por exemplo " +
+           exemplo + ") e tente de novo.";
+}
+
+}  // namespace
+
+std::filesystem::path ArquivoKova() {
+    return ArquivoSemCaixa(CaminhoNativo(PastaConfiguracao("KOVA.INI")), "KOVA.INI");
+}
+
+void ConfereKova() {
+    ArquivoIni kova(ArquivoKova());
+    if (!kova.existe())
+        throw Erro("Arquivo de configuração não encontrado: " + ArquivoKova().string() +
+                   "\rSem ele não se sabe onde está a base de dados do exercício. Copie o KOVA.INI da instalação "
+                   "do KOVA para essa pasta (ou indique a pasta do programa com --pasta) e tente de novo.");
+    if (vazia(kova.le("KOVA", "Ano"))) throw Erro(chaveVazia("Ano", "Ano=2017"));
+    if (vazia(kova.le("KOVA", "Servidor")) && vazia(kova.le("KOVA", "Caminho_Base_Dados")))
+        throw Erro(chaveVazia("Caminho_Base_Dados", "Caminho_Base_Dados=/srv/kova/"));
+}
+
+std::vector<std::string> LinhasDaConfiguracao(const std::string& banco) {
+    ArquivoIni kova(ArquivoKova());
+    return {"Configuração: " + ArquivoKova().string() + " [KOVA] Ano=" + kova.le("KOVA", "Ano") +
+                "; Servidor=" + kova.le("KOVA", "Servidor") +
+                "; Caminho_Base_Dados=" + kova.le("KOVA", "Caminho_Base_Dados"),
+            "Base de dados: " + banco};
+}
+
+}  // namespace tceal

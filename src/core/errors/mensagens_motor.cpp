@@ -1,0 +1,62 @@
+#include "errors/mensagens_motor.h"
+
+namespace tceal {
+
+namespace {
+
+struct LinhaMotor {
+    long codigo;
+    const char* texto;
+};
+
+// Em ordem de prioridade: o primeiro código da tabela que o vetor traz decide. Estes vêm
+// antes da tabela do produto porque o vetor deles pode trazer também um código dela que
+// descreve outra coisa (a conversão de texto chega com 335544321, "Expressão numérica...").
+constexpr LinhaMotor kMotor[] = {
+    {335545107,
+     "A base de dados está em uso por outro programa (outra geração, o KOVA ou um servidor Firebird) e não pode "
+     "ser aberta agora.\rFeche o outro programa, ou espere a outra geração terminar, e tente de novo."},
+    {335544992,
+     "O Firebird não conseguiu usar a pasta das suas travas (/tmp/firebird, ou a da variável FIREBIRD_LOCK).\r"
+     "Dê a este usuário permissão de gravação nessa pasta (ou rode o programa com o usuário que a criou) e tente "
+     "de novo."},
+    {335544373,
+     "O Firebird não conseguiu usar a pasta das suas travas (/tmp/firebird, ou a da variável FIREBIRD_LOCK) ou o "
+     "arquivo da base de dados: o sistema operacional negou o acesso.\rDê a este usuário permissão de gravação "
+     "nessa pasta e no arquivo da base de dados e tente de novo."},
+    {335544565,
+     "Um texto tem caracteres que a base de dados não converte para o Windows-1252 (por exemplo, emojis).\r"
+     "Troque esses caracteres no cadastro indicado e tente de novo."},
+    {335544652,
+     "A base de dados tem mais de um registro onde o sistema espera um só (por exemplo, duas linhas em CADCLI, "
+     "os dados do cliente, ou duas leis orçamentárias do exercício).\rDeixe um registro só e gere de novo."},
+    {335544335,
+     "A base de dados está corrompida.\rRestaure a base de dados da última cópia de segurança (ou corrija-a com as "
+     "ferramentas do Firebird) e tente de novo."},
+    {335544323,
+     "O arquivo não é uma base de dados Firebird válida (corrompido, cortado ou de outro programa).\rRestaure a "
+     "base de dados da última cópia de segurança, ou corrija o caminho no KOVA.INI."},
+    {335544734,
+     "Não foi possível abrir o arquivo da base de dados: ele não existe, ou este usuário não pode lê-lo e "
+     "gravá-lo.\rConfira as chaves Ano e Caminho_Base_Dados do KOVA.INI, se o arquivo está lá e as permissões "
+     "dele."},
+};
+
+// A mensagem do motor numa linha só, para o suporte.
+std::string detalheDoMotor(const std::string& mensagem) {
+    std::string r;
+    for (char c : mensagem) r += (c == '\n' || c == '\r') ? ' ' : c;
+    return r;
+}
+
+}  // namespace
+
+std::optional<RespostaErro> TraduzErroMotorConhecido(const ErroBanco& e) {
+    for (const LinhaMotor& l : kMotor)
+        if (e.temCodigo(l.codigo))
+            return RespostaErro{{MensagemAtencao(std::string(l.texto) + "\rFirebird: " + detalheDoMotor(e.what()),
+                                                 Icone::Erro)}};
+    return std::nullopt;
+}
+
+}  // namespace tceal

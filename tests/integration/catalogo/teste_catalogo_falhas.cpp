@@ -1,0 +1,291 @@
+// Catálogo de falhas: cada linha é uma falha que o usuário pode causar (configuração, base de
+// dados, dados, linha de comando, arquivos e pastas, interrupção, concorrência), rodada no
+// tceal de verdade sobre uma base Firebird de verdade. Cada linha diz a saída, os trechos da
+// mensagem em stderr e o que fica no disco. A página "Catálogo de falhas" do README é esta
+// tabela.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <functional>
+#include <vector>
+
+#include "cenario_falha.h"
+
+namespace tceal {
+namespace {
+
+using teste::CenarioFalha;
+namespace fs = std::filesystem;
+
+// O que fica na pasta de saída.
+enum class Disco {
+    Intacta,  // como estava antes do comando: nada gerado, nenhum temporário, a remessa anterior inteira
+    Remessa,  // a remessa gerada, sem temporários
+    PastaVazia,  // só a pasta da remessa, que não existia, criada e vazia; nenhum temporário
+};
+
+struct Falha {
+    Falha(std::string nome_, std::function<std::string(CenarioFalha&)> prepara_, int saida_,
+          std::vector<std::string> mensagens_, Disco disco_ = Disco::Intacta, bool remessaAnterior_ = false,
+          std::string arquivo_ = {}, std::string trecho_ = {})
+        : nome(std::move(nome_)), prepara(std::move(prepara_)), saida(saida_), mensagens(std::move(mensagens_)),
+          disco(disco_), remessaAnterior(remessaAnterior_), arquivo(std::move(arquivo_)), trecho(std::move(trecho_)) {}
+    std::string nome;
+    // Estraga a instalação e devolve os argumentos do tceal.
+    std::function<std::string(CenarioFalha&)> prepara;
+    int saida;
+    std::vector<std::string> mensagens;  // trechos que a saída de erros traz, nesta ordem
+    Disco disco = Disco::Intacta;
+    bool remessaAnterior = false;  // gera uma remessa boa antes de estragar
+    std::string arquivo, trecho;   // um arquivo da remessa gerada e um trecho dele
+};
+
+void operator<<(std::ostream& o, const Falha& f) { o << f.nome; }
+
+// Preparações comuns.
+std::string gerar02(CenarioFalha& c) { return c.gerar("02"); }
+
+std::string semKova(CenarioFalha& c) {
+    fs::remove(c.kova());
+    return gerar02(c);
+}
+
+std::string kovaLocal(CenarioFalha& c, const std::string& ano, const std::string& caminho) {
+    c.kovaLocal(ano, caminho);
+    return gerar02(c);
+}
+
+std::string trocaBase(CenarioFalha& c, const std::string& conteudo) {
+    std::ofstream(c.inst.banco.caminho(), std::ios::binary | std::ios::trunc) << conteudo;
+    return gerar02(c);
+}
+
+std::string contaBancaria(CenarioFalha& c, const std::string& banco) {
+    c.inst.banco.insere("DESCON", {{"CONTA", "60"}, {"EMPRESA", 1}, {"BANCO", banco}, {"AGENCIA", "1"},
+                                   {"BALCO", "311205"}, {"BALCO_TCE", "1"}, {"TIPO_AL", "2"}, {"CLASS_AL", "1"},
+                                   {"VINGRUPO", "001"}, {"VINCODIGO", "000"}});
+    c.inst.banco.insere("VINCODIGO", {{"VINGRUPO", "001"}, {"VINCODIGO", "000"}});
+    return gerar02(c);
+}
+
+// Sobra de uma geração morta (SIGKILL, queda de energia): preparação com o PID de um
+// processo que já terminou.
+std::string sobraDeGeracaoMorta(CenarioFalha& c) {
+    pid_t filho = ::fork();
+    if (filho == 0) ::_exit(0);
+    ::waitpid(filho, nullptr, 0);
+    fs::path sobra = c.inst.saida / (".BIM022017." + std::to_string(filho) + ".1.tmp");
+    fs::create_directories(sobra);
+    std::ofstream(sobra / "Orgao.xml") << "<Sicap>";
+    return gerar02(c);
+}
+
+const std::vector<Falha>& catalogo() {
+    static const std::vector<Falha> falhas = {
+        // Configuração
+        {"KovaIniAusente", semKova, 4, {"Arquivo de configuração não encontrado: ", "KOVA.INI", "Copie o KOVA.INI"}},
+        {"AnoVazio", [](CenarioFalha& c) { return kovaLocal(c, "", c.pasta()); }, 4,
+         {"A chave Ano da seção [KOVA]", "está vazia", "Ano=2017"}},
+        {"CaminhoBaseDadosVazio", [](CenarioFalha& c) { return kovaLocal(c, "2017", ""); }, 4,
+         {"A chave Caminho_Base_Dados da seção [KOVA]", "está vazia"}},
+        {"ExercicioSemBase", [](CenarioFalha& c) { return kovaLocal(c, "2099", c.pasta()); }, 4,
+         {"Não foi possível abrir o arquivo da base de dados", "Caminho_Base_Dados do KOVA.INI",
+          "Configuração: ", "Ano=2099", "Base de dados: ", "ARQ2099/KOVA2099.FDB"}},
+        {"BibliotecaClienteAusente",
+         [](CenarioFalha& c) {
+             std::ofstream(c.kova(), std::ios::app) << "DLL=libnao_existe.so\r\n";
+             return gerar02(c);
+         },
+         4, {"Erro na Base de Dados: Um arquivo DLL necessário", "(libnao_existe.so)"}},
+        // Base de dados
+        {"BaseCorrompida", [](CenarioFalha& c) { return trocaBase(c, std::string(65536, 'x')); }, 4,
+         {"A base de dados está corrompida.", "Restaure a base de dados", "Base de dados: "}},
+        {"BaseVazia", [](CenarioFalha& c) { return trocaBase(c, ""); }, 4,
+         {"Base de dados: ", "KOVA2017.FDB"}},
+        {"TabelaAusente",
+         [](CenarioFalha& c) {
+             c.inst.banco.executa("DROP TABLE TABEMPRESA");
+             return gerar02(c);
+         },
+         4, {"ERRO DE ESTRUTURA: A Tabela \"TABEMPRESA\" não foi encontrada"}},
+        {"ColunaAusente",
+         [](CenarioFalha& c) {
+             c.inst.banco.executa("ALTER TABLE DESCON DROP CONTA_XML");
+             return gerar02(c);
+         },
+         4, {"ERRO DE ESTRUTURA", "CONTA_XML", "Arquivo: PagamentoFinanceiro.xml"}, Disco::Intacta, true},
+        {"CatalogoDeEventosAusente",
+         [](CenarioFalha& c) {
+             fs::remove(c.inst.banco.caminhoEventos());
+             return gerar02(c);
+         },
+         4, {"Base de Dados com os Eventos Contábeis não encontrada TCE_PCASP.FDB!!! O Sistema será finalizado.",
+             "TCE_PCASP.FDB (não existe)"}, Disco::Intacta, true},
+        // Concorrência
+        {"BaseEmUsoPorOutroProcesso",
+         [](CenarioFalha& c) {
+             c.bancoAberto = true;
+             return gerar02(c);
+         },
+         4, {"A base de dados está em uso por outro programa", "Base de dados: ", "KOVA2017.FDB"}},
+        {"CatalogoDeEventosEmUso",
+         [](CenarioFalha& c) {
+             c.eventosAbertos = true;
+             return gerar02(c);
+         },
+         4, {"Base de Dados com os Eventos Contábeis não encontrada TCE_PCASP.FDB!!!",
+             "TCE_PCASP.FDB (existe, mas não abriu)", "em uso por outro programa"}, Disco::Intacta, true},
+        {"PastaDeTravasSemPermissao",
+         [](CenarioFalha& c) {
+             c.ambiente = "FIREBIRD_LOCK=/proc/tceal-travas";
+             return gerar02(c);
+         },
+         4, {"pasta das suas travas", "FIREBIRD_LOCK"}},
+        // Dados
+        {"CodigoDeBancoNaoNumerico", [](CenarioFalha& c) { return contaBancaria(c, "ABC"); }, 4,
+         {"Data ou Número Inválido.", "'ABC' is not a valid integer value", "Arquivo: ContaDisponibilidade.xml",
+          "Coluna: CODBANCO", "Registro (linha 1 da consulta): ", "NUMCONTACORRENTE=60"},
+         Disco::Intacta, true},
+        {"CadcliComDuasLinhas",
+         [](CenarioFalha& c) {
+             c.inst.banco.insere("CADCLI", {{"EMPRESA", 1}, {"CGC", "12.345.678/0001-95"}, {"MEXER", 2017}});
+             return gerar02(c);
+         },
+         4, {"mais de um registro onde o sistema espera um só", "CADCLI", "Arquivo: "}, Disco::Intacta, true},
+        {"DuasLeisDeDiretrizes",
+         [](CenarioFalha& c) {
+             for (int lei : {1, 2})
+                 c.inst.banco.insere("PPA_CADASTRO", {{"CODLEI", lei}, {"LEI", std::to_string(lei)}, {"MODULO", "LDO"}});
+             return c.gerar("00");
+         },
+         4, {"mais de um registro onde o sistema espera um só", "Arquivo: LeisOrcamentarias.xml"}, Disco::PastaVazia},
+        {"EmojiNumNome",
+         [](CenarioFalha& c) {
+             // Nomes em colunas UTF8 (como numa base do produto convertida), um deles com emoji.
+             for (const char* tabela : {"TABEMPRESA", "TABUNIDADE"}) {
+                 c.inst.banco.executa(std::string("ALTER TABLE ") + tabela + " DROP NOME");
+                 c.inst.banco.executa(std::string("ALTER TABLE ") + tabela + " ADD NOME VARCHAR(80) CHARACTER SET UTF8");
+             }
+             c.inst.banco.executa("UPDATE TABUNIDADE SET NOME = 'GABINETE'");
+             c.inst.banco.executa("UPDATE TABEMPRESA SET NOME = _UTF8 'PREFEITURA ' || _UTF8 x'F09F988D'");
+             return gerar02(c);
+         },
+         0, {"OK: Arquivos gerados com sucesso!"}, Disco::Remessa, false, "UndOrcamentaria.xml",
+         "<Nome>PREFEITURA  </Nome>"},  // o tipo "S" troca o que não conhece por branco
+        {"EntidadeSemCnpj",
+         [](CenarioFalha& c) {
+             c.inst.banco.executa("UPDATE TABEMPRESA SET CGC = NULL");
+             return gerar02(c);
+         },
+         2, {"Erro: Arquivos gerados com erros Impeditivos!"}, Disco::Remessa},
+        {"PagamentoSemRateio",
+         [](CenarioFalha& c) {
+             c.inst.banco.insere("ORDPAG", {{"ORDPG", 1}, {"COMP", "S"}, {"DTPAG", "10/03/2017"}, {"EMPRESA", 1}});
+             return gerar02(c);
+         },
+         3, {"Foram encontrados alguns pagamentos sem especificação do empenho!"}},
+        // Linha de comando
+        {"SemComando", [](CenarioFalha&) { return std::string(); }, 4, {"tceal: falta o comando", "uso:"}},
+        {"ReferenciaInvalida", [](CenarioFalha& c) { return c.gerar("99"); }, 4,
+         {"tceal: referência inválida: 99 (use 00 a 07)"}},
+        {"EntidadeInexistente",
+         [](CenarioFalha& c) {
+             return "gerar --pasta " + c.pasta() + " --referencia 02 --entidade 77 --saida " + c.saida();
+         },
+         4, {"tceal: a entidade 77 não existe em TABEMPRESA"}},
+        {"DataQueNaoExiste",
+         [](CenarioFalha& c) { return c.gerar("07") + " --data-inicial 31/02/2017 --data-final 31/12/2017"; }, 4,
+         {"tceal: data inválida em --data-inicial: 31/02/2017 (use DD/MM/AAAA, uma data que existe)"}},
+        {"DataForaDoExercicio",
+         [](CenarioFalha& c) { return c.gerar("07") + " --data-inicial 01/01/2016 --data-final 31/12/2017"; }, 3,
+         {"Geração Interrompida!!!: Data Inicial fora do Exercício Corrente!"}},
+        {"OpcaoDesconhecida", [](CenarioFalha& c) { return gerar02(c) + " --formato xml"; }, 4,
+         {"tceal: opção desconhecida: --formato"}},
+        {"ExigibilidadeForaDoSemestre",
+         [](CenarioFalha& c) {
+             return "exigibilidade --pasta " + c.pasta() + " --referencia 02 --entidade 1 --saida " + c.saida();
+         },
+         4, {"tceal: referência inválida: 02 (use 03 ou 06)"}},
+        // Arquivos e pastas
+        {"PastaDeSaidaInexistente",
+         [](CenarioFalha& c) {
+             return "gerar --pasta " + c.pasta() + " --referencia 02 --entidade 1 --saida " + c.saida() + "NAO/";
+         },
+         3, {"Atenção: Local onde o Arquivo será gerado Inexistente!"}},
+        {"PastaDeSaidaEUmArquivo",
+         [](CenarioFalha& c) {
+             std::ofstream(c.inst.saida / "ARQUIVO") << "x";
+             return "gerar --pasta " + c.pasta() + " --referencia 02 --entidade 1 --saida " + c.saida() + "ARQUIVO";
+         },
+         3, {"Atenção: Local onde o Arquivo será gerado Inexistente!"}},
+        {"PastaDeSaidaSomenteLeitura",
+         [](CenarioFalha& c) {
+             if (c.montaDisco("1m")) c.disco->somenteLeitura();
+             return gerar02(c);
+         },
+         4, {"Geração Interrompida!!!: Não foi possível gravar na pasta ", "sistema de arquivos somente leitura",
+             "Escolha uma pasta de saída", "Nenhum arquivo foi gerado."}},
+        {"DiscoCheio",
+         [](CenarioFalha& c) {
+             if (c.montaDisco("1m")) c.disco->enche(48 * 1024);
+             return gerar02(c);
+         },
+         2, {"Erro: Arquivos não gravados!", "ficou como estava"}, Disco::PastaVazia},
+        {"LogDeErrosAusente", [](CenarioFalha& c) { return "log --pasta " + c.pasta(); }, 0,
+         {"Não há log de erros em ", "LOG_VIDEZ.XML"}},
+        // Interrupção
+        {"SobraDeGeracaoMorta", sobraDeGeracaoMorta, 0, {"OK: Arquivos gerados com sucesso!"}, Disco::Remessa},
+    };
+    return falhas;
+}
+
+class CatalogoFalhas : public testing::TestWithParam<Falha> {};
+
+void confereMensagens(const std::string& erros, const std::vector<std::string>& trechos) {
+    std::size_t desde = 0;
+    for (const std::string& t : trechos) {
+        std::size_t p = erros.find(t, desde);
+        ASSERT_NE(p, std::string::npos) << "falta \"" << t << "\" em:\n" << erros;
+        desde = p + t.size();
+    }
+}
+
+void confereRemessa(const fs::path& saida) {
+    EXPECT_TRUE(fs::exists(saida / "BIM022017" / "InfoRemessa.xml"));
+    for (const auto& [nome, conteudo] : teste::RetratoDe(saida)) EXPECT_FALSE(nome.ends_with(".tmp/")) << nome;
+}
+
+TEST_P(CatalogoFalhas, MensagemSaidaEDisco) {
+    const Falha& f = GetParam();
+    CenarioFalha c;
+    if (f.remessaAnterior) {
+        ASSERT_EQ(c.tceal(c.gerar("02")).saida, 0);
+    }
+    std::string argumentos = f.prepara(c);
+    if (c.semDisco) GTEST_SKIP() << "sem permissão para montar tmpfs";
+    const teste::Retrato antes = teste::RetratoDe(c.inst.saida);
+
+    teste::ResultadoTceal r = c.tceal(argumentos);
+    EXPECT_EQ(r.saida, f.saida) << r.erros;
+    confereMensagens(r.erros, f.mensagens);
+    if (f.disco == Disco::Intacta) {
+        EXPECT_TRUE(teste::RetratoDe(c.inst.saida) == antes) << "a pasta de saída mudou";
+    }
+    if (f.disco == Disco::Remessa) confereRemessa(c.inst.saida);
+    if (!f.arquivo.empty()) {
+        const std::string conteudo = c.inst.arquivo("BIM022017", f.arquivo);
+        EXPECT_NE(conteudo.find(f.trecho), std::string::npos) << conteudo;
+    }
+    if (f.disco == Disco::PastaVazia) {
+        teste::Retrato esperado = antes;
+        esperado[argumentos.find("--referencia 00") != std::string::npos ? "ORC_INICIAL/" : "BIM022017/"] = "";
+        EXPECT_TRUE(teste::RetratoDe(c.inst.saida) == esperado) << "a pasta de saída mudou além da pasta vazia";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogo, CatalogoFalhas, testing::ValuesIn(catalogo()),
+                         [](const testing::TestParamInfo<Falha>& i) { return i.param.nome; });
+
+}  // namespace
+}  // namespace tceal
