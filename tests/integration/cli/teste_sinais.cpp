@@ -192,8 +192,18 @@ TEST_F(Sinais, ConferirCanceladaRemoveAPastaTemporaria) {
 
 // A janela abre sobre a demonstração; SIGTERM fecha o programa (saída normal). O sinal é
 // repetido até o fim: o primeiro pode chegar antes de a janela estar de pé.
+// O processo já bloqueou o sinal (a máscara SigBlk de /proc/PID/status): antes disso um
+// SIGTERM o mataria pela ação padrão, e o teste mediria a largada, não o programa.
+bool bloqueou(pid_t pid, int sinal) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string linha; std::getline(status, linha);)
+        if (linha.starts_with("SigBlk:")) return (std::stoull(linha.substr(7), nullptr, 16) >> (sinal - 1)) & 1;
+    return false;
+}
+
 TEST_F(Sinais, JanelaFechaComSIGTERM) {
     Processo p = inicia({TCEAL_GUI_BIN, "--pasta", demo().string()}, pasta->caminho() / "gui.txt", true);
+    for (int i = 0; i < 300 && !bloqueou(p.pid, SIGTERM); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     int estado = 0;
     bool terminou = false;
     for (int i = 0; i < 300 && !terminou; ++i) {
