@@ -29,7 +29,7 @@
 #include "generation/files/contabeis.h"
 #include "generation/gerador.h"
 #include "generation/periodo.h"
-#include "interacao.h"
+#include "interacao_bench.h"
 
 namespace {
 
@@ -47,13 +47,9 @@ struct Arquivo {
     double inicio = 0, segundos = 0, motorInicio = 0, motor = 0;
 };
 
-struct InteracaoBench : Interacao {
+// A interação muda, que também marca o tempo de cada arquivo.
+struct InteracaoBench : bench::InteracaoMuda {
     std::vector<Arquivo> arquivos;
-    void mensagem(const std::string& t, const std::string& m, Icone) override {
-        std::fprintf(stderr, "%s: %s\n", t.c_str(), m.c_str());
-    }
-    bool pergunta(const std::string&, const std::string&) override { return true; }
-    void encerraPrograma() override {}
     int novaLinhaStatus(const LinhaStatus& l) override {
         arquivos.push_back({l.arquivo, agora(), 0, TempoMotor(), 0});
         return int(arquivos.size()) - 1;

@@ -25,20 +25,14 @@
 #include "generation/files/receita.h"
 #include "generation/gerador.h"
 #include "generation/periodo.h"
-#include "interacao.h"
+#include "interacao_bench.h"
 
 namespace {
 
 using namespace tceal;
 namespace fs = std::filesystem;
 
-struct InteracaoMuda : Interacao {
-    void mensagem(const std::string& t, const std::string& m, Icone) override {
-        std::fprintf(stderr, "%s: %s\n", t.c_str(), m.c_str());
-    }
-    bool pergunta(const std::string&, const std::string&) override { return true; }
-    void encerraPrograma() override {}
-};
+using bench::InteracaoMuda;
 
 double agora() {
     using namespace std::chrono;
