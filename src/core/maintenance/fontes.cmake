@@ -7,7 +7,6 @@ target_sources(core PRIVATE
   maintenance/janela_manutencao.cpp
   maintenance/janelas_tribunal.cpp
   maintenance/listas_escolha.cpp
-  maintenance/listas_identificador.cpp
   maintenance/janelas_publicacoes.cpp
   maintenance/janelas_vinculos.cpp
   maintenance/modos_janela.cpp)

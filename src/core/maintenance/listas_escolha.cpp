@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "dataset/carrega_consulta.h"
-#include "maintenance/listas_identificador.h"
 
 namespace tceal {
 
@@ -18,11 +17,57 @@ DeclaracaoLista lista(std::string nome, std::string titulo, std::string sql, std
     return l;
 }
 
+// As listas fixas do Tribunal de TFrmLocIdentificador, pelo número: 0 identificador da unidade
+// executora, 1 tipo de conta bancária, 2 classificação de conta bancária, 3 tipo de ficha
+// extra. Número fora delas dá uma lista vazia, sem título.
 DeclaracaoLista identificadores(int numero) {
-    ListaIdentificador fixa = ListaDoIdentificador(numero);
-    DeclaracaoLista l = lista("TFrmLocIdentificador", fixa.titulo, "",
-                              {{"Identificador", fixa.tituloCodigo, 2}, {"Descricao", "Descrição", 100}});
-    for (const ItemIdentificador& i : fixa.itens) l.linhas.push_back({i.Identificador, i.Descricao});
+    struct Fixa {
+        const char *titulo, *tituloCodigo;
+        std::vector<std::vector<std::string>> itens;
+    };
+    static const Fixa fixas[] = {
+        {"   Identificador da Unidade Executora", "Identificador",
+         {{"01", "Prefeitura Municipal"},
+          {"02", "Câmara Municipal"},
+          {"03", "Secretaria da Educação"},
+          {"04", "Fundo Municipal"},
+          {"05", "RPPS (Exceto Autarquia)"},
+          {"06", "Autarquia (Exceto RPPS)"},
+          {"07", "Autarquia (RPPS)"},
+          {"08", "Fundação"},
+          {"09", "Empresa Estatal Dependente"},
+          {"10", "Empresa Estatal não Dependente"},
+          {"11", "Sociedade de Economia Mista"},
+          {"12", "Consórcio Intermunicípios"},
+          {"13", "Consórcio Público"},
+          {"14", "Outros"}}},
+        {"   Tipo de Conta Bancária", "Tipo",
+         {{"1", "Caixa"},
+          {"2", "Banco Conta Movimento"},
+          {"3", "Banco Conta Aplicação"},
+          {"4", "Dep. Sentenças Judiciais"},
+          {"5", "Dep. Judiciais de Restos à Pagar"},
+          {"9", "Outros"}}},
+        {"   Classificação de Conta Bancária", "Classif.",
+         {{"1", "Poder Executivo"},
+          {"2", "Poder Legislativo"},
+          {"3", "RPPS"},
+          {"9", "Outros"}}},
+        {"   Tipo de Ficha Extra", "Tipo",
+         {{"1", "Restos à Pagar"},
+          {"2", "Serviços da Dívida"},
+          {"3", "Depósitos"},
+          {"4", "Convênios"},
+          {"5", "Débitos da Tesouraria"},
+          {"6", "Outras Operações (Realizável)"},
+          {"7", "Interferências Financeiras"}}},
+    };
+    const bool existe = numero >= 0 && numero <= 3;
+    const Fixa vazia{"", "", {}};
+    const Fixa& f = existe ? fixas[numero] : vazia;
+    DeclaracaoLista l = lista("TFrmLocIdentificador", f.titulo, "",
+                              {{"Identificador", f.tituloCodigo, 2}, {"Descricao", "Descrição", 100}});
+    l.linhas = f.itens;
     return l;
 }
 
