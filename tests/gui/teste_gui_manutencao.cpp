@@ -172,6 +172,7 @@ void TesteJanelasManutencao::cadaJanelaDoSeuBotaoAteOBanco() {
         QVERIFY(!botao(janela, "BtnOk")->isEnabled());
         botao(janela, "BtnAlterar")->click();
         QVERIFY(botao(janela, "BtnOk")->isEnabled() && !botao(janela, "BtnSair")->isEnabled());
+        QCOMPARE(janela->focusWidget(), static_cast<QWidget*>(grade(janela)));  // F2 vai à grade
         QTest::keyClick(grade(janela), Qt::Key_F2);
         if (respostas.size() > 1) QTest::keyClick(grade(janela), Qt::Key_F3);
         botao(janela, "BtnOk")->click();

@@ -297,7 +297,11 @@ void JanelaBase::entraNoModo() {
     const bool edicao = nucleo_->emEdicao();
     if (edicao) {
         LiberaEdicao(this);
-        if (nucleo_->declaracao().edicao == EdicaoJanela::NaGrade) grade_->setEnabled(true);
+        // A grade que é o editor fica com o foco: F2 logo depois de Alterar abre a lista.
+        if (nucleo_->declaracao().edicao == EdicaoJanela::NaGrade) {
+            grade_->setEnabled(true);
+            grade_->setFocus();
+        }
         for (const std::string& nome : nucleo_->travados())
             if (auto* w = findChild<QWidget*>(QString::fromStdString(nome))) w->setEnabled(false);
     } else {
