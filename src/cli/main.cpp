@@ -17,14 +17,17 @@
 #include "errors/app_exception.h"
 #include "errors/tratador_aplicacao.h"
 #include "generation/cancelamento.h"
+#include "generation/consultas_geracao.h"
 #include "generation/execucao.h"
 #include "generation/exigibilidade.h"
 #include "generation/gerador.h"
 #include "generation/log_erros.h"
 #include "generation/periodo.h"
+#include "generation/tabela_geradores.h"
 #include "interacao_terminal.h"
 #include "erros.h"
 #include "text/regional.h"
+#include "text/rotinas_texto.h"
 #include "sinais.h"
 #include "versao.h"
 
@@ -43,6 +46,8 @@ const char* const kUso =
     "  tceal conferir --pasta DIR --referencia RR --entidade N\n"
     "                 [--data-inicial DD/MM/AAAA --data-final DD/MM/AAAA]\n"
     "  tceal conferir --remessa DIR\n"
+    "  tceal sql --pasta DIR --referencia RR --entidade N\n"
+    "            [--data-inicial DD/MM/AAAA --data-final DD/MM/AAAA] [--arquivo NOME]\n"
     "  tceal --help | --version\n"
     "\n"
     "gerar   gera os arquivos da remessa ao TCE-AL (SICAP) da referência RR (00 orçamento,\n"
@@ -58,6 +63,11 @@ const char* const kUso =
     "        empenhos de contratos acima de 650000 do 1º semestre (03) ou do 2º (06), de todas\n"
     "        as entidades, com liquidações e pagamentos. Os problemas se somam ao log de erros\n"
     "        guardado. Ctrl+C cancela.\n"
+    "sql     mostra, sem executá-las, as consultas que \"gerar\" mandaria ao banco para a\n"
+    "        referência e a entidade, com o período e a entidade preenchidos: primeiro as da\n"
+    "        preparação, depois as de cada arquivo (ou só as do arquivo NOME, como na lista\n"
+    "        de situação). Cada uma termina em \";\" e traz em comentário, quando há, a base,\n"
+    "        os parâmetros, quando vai e o filtro de entidade aplicado às linhas lidas.\n"
     "\n"
     "saída: 0 gerado sem problemas; 1 com problemas indicativos; 2 com impeditivos ou com\n"
     "       arquivo não gravado; 3 nada gerado (conferência, recusa, cancelamento); 4 erro de\n"
@@ -236,6 +246,42 @@ int cancelada() {
     return NaoGerado;
 }
 
+// Nome de --arquivo: o da lista de situação ou o do gerador, de um arquivo da referência.
+void confereArquivo(const std::string& arquivo, const std::string& Bim) {
+    for (const LinhaGerador& linha : TabelaGeradores()) {
+        if (!IguaisSemCaixa(arquivo, linha.arquivo) && !IguaisSemCaixa(arquivo, linha.operacao)) continue;
+        if (!Pertence(linha.referencias, Bim))
+            throw ErroUsoLinha("o arquivo " + arquivo + " não é gerado na referência " + Bim);
+        return;
+    }
+    throw ErroUsoLinha("arquivo desconhecido: " + arquivo + " (use um nome da lista de situação, como Orgao.XML)");
+}
+
+// As consultas de uma geração, sem executá-las; o exercício é lido como a geração o lê.
+int sql(const Argumentos& a) {
+    aceitaSo(a, {"pasta", "referencia", "entidade", "data-inicial", "data-final", "arquivo"});
+    if (a.prosseguir) throw ErroUsoLinha("opção desconhecida: --prosseguir");
+    DefinePastaPrograma(exige(a, "pasta"));
+    EscolhasGeracao e;
+    e.referencia = itemReferencia(exige(a, "referencia"));
+    e.dataInicial = dataOpcional(a, "data-inicial");
+    e.dataFinal = dataOpcional(a, "data-final");
+    const std::string arquivo = opcional(a, "arquivo");
+    if (!arquivo.empty()) confereArquivo(arquivo, e.referencia.substr(0, 2));
+
+    cli::InteracaoTerminal ui(false);
+    TDM dm(ui);
+    dm.abreConexao();
+    if (ui.pediuEncerramento()) return ErroUso;
+    escolheEntidade(dm.Conexao, exige(a, "entidade"), e);
+
+    Gerador g(dm.Conexao, ui);
+    if (!EscolhasDoPeriodoValidas(g, e)) return NaoGerado;
+    DefinePeriodo(g, e);
+    std::cout << TextoDasConsultas(ConsultasDaGeracao(g, arquivo)) << std::flush;
+    return Gerado;
+}
+
 // Uma pasta já gravada, sem banco.
 int confereRemessa(const Argumentos& a) {
     aceitaSo(a, {"remessa"});
@@ -291,6 +337,7 @@ int main(int argc, char** argv) {
         if (a.comando == "log") return log(a);
         if (a.comando == "exigibilidade") return exigibilidade(a);
         if (a.comando == "conferir") return conferir(a);
+        if (a.comando == "sql") return sql(a);
         throw ErroUsoLinha(a.comando.empty() ? "falta o comando" : "comando desconhecido: " + a.comando);
     } catch (const ErroUsoLinha& e) {
         std::cerr << "tceal: " << e.what() << "\n\n" << kUso;

@@ -28,7 +28,6 @@ namespace fs = std::filesystem;
 
 const char* const kInterrompida = "Geração Interrompida!!!";
 
-// Lista de códigos de receita que os geradores de receita consultam.
 const char* const kSqlListaReceitas =
     "SELECT DISTINCT (CASE WHEN  Z.CODRE IS NOT NULL THEN A.CODRE ELSE A.CODRE_ORIGEM END) AS CODRE, "
     "(SELECT RECTAB.NIVEL FROM RECTAB WHERE RECTAB.VALIDO = 'S' AND RECTAB.CODRE = "
@@ -51,9 +50,12 @@ std::string primeiroValor(ConexaoFirebird& conexao, const std::string& sql) {
 
 }  // namespace
 
+std::string ConsultaListaReceitas() { return kSqlListaReceitas; }
+std::string ConsultaExercicio() { return "SELECT MEXER FROM CADCLI"; }
+
 // Passos 2 e 7: exercício, período e entidade lidos das escolhas.
 void LeEscolhas(Gerador& g, const EscolhasGeracao& e) {
-    g.Ano = primeiroValor(g.conexao(), "SELECT MEXER FROM CADCLI");
+    g.Ano = primeiroValor(g.conexao(), ConsultaExercicio());
     g.Bim = e.referencia.substr(0, 2);
     g.Entidade = std::to_string(regional::leInteiro(e.entidade.substr(0, 5)));
 }
@@ -87,8 +89,10 @@ std::string problemaDasDatas(const EscolhasGeracao& e, const std::string& Ano) {
     return {};
 }
 
-// Passos 1 a 5: escolhas válidas? Cada recusa já mostrou a sua mensagem.
-bool escolhasValidas(Gerador& g, const EscolhasGeracao& e) {
+}  // namespace
+
+// Passos 1 a 4: escolhas válidas? Cada recusa já mostrou a sua mensagem.
+bool EscolhasDoPeriodoValidas(Gerador& g, const EscolhasGeracao& e) {
     Interacao& ui = g.interacao();
     if (vazio(e.referencia)) {
         ui.mensagem("Atenção", "Selecione o Bimestre de Referência!", Icone::Aviso);
@@ -107,7 +111,24 @@ bool escolhasValidas(Gerador& g, const EscolhasGeracao& e) {
             return false;
         }
     }
-    return LocalValido(ui, e.local);
+    return true;
+}
+
+void DefinePeriodo(Gerador& g, const EscolhasGeracao& e) {
+    if (g.Bim != "00") {
+        Periodo p = g.Bim == "07" ? PeriodoDasDatas(regional::leData(e.dataInicial), regional::leData(e.dataFinal))
+                                  : PeriodoDoBimestre(g.Bim, regional::leInteiro(g.Ano));
+        g.Mes1 = p.Mes1, g.Mes2 = p.Mes2, g.dtini = p.dtini, g.dtfim = p.dtfim;
+    }
+    g.OrgaoReceita = "99";
+    g.UnidadeReceita = "9999";
+}
+
+namespace {
+
+// Passos 1 a 5.
+bool escolhasValidas(Gerador& g, const EscolhasGeracao& e) {
+    return EscolhasDoPeriodoValidas(g, e) && LocalValido(g.interacao(), e.local);
 }
 
 // As escolhas são uma comodidade para a próxima vez: sem poder gravá-las (pasta de dados
@@ -157,9 +178,6 @@ void registraConferenciasPeriodo(Gerador& g) {
                   divergencia->correcao);
 }
 
-bool pertence(Referencias r, const std::string& Bim) {
-    return r == Referencias::Todas || (r == Referencias::Orcamento) == (Bim == "00");
-}
 
 // Passo 14: a subpasta da execução, com a preparação ao lado, onde os geradores gravam.
 // Pasta em que não se pode gravar: a geração para antes do primeiro arquivo.
@@ -195,7 +213,7 @@ void geraArquivos(Gerador& g) {
             g.Tipo_Arq = g.Bim == "00" ? "Orçamento" : g.Bim + "º Bimestre";
         else
             g.Tipo_Arq = "Relacional";
-        if (pertence(linha.referencias, g.Bim)) geraComContexto(g, linha);
+        if (Pertence(linha.referencias, g.Bim)) geraComContexto(g, linha);
     }
 }
 
@@ -275,20 +293,14 @@ FimGeracao ExecutaGeracao(Gerador& g, const EscolhasGeracao& e) {
     if (!e.conferencia) gravaEscolhas(e, ui);
 
     ui.progressoGeral(g.Bim == "00" ? 14 : 27);
-    if (g.Bim != "00") {
-        Periodo p = g.Bim == "07" ? PeriodoDasDatas(regional::leData(e.dataInicial), regional::leData(e.dataFinal))
-                                  : PeriodoDoBimestre(g.Bim, regional::leInteiro(g.Ano));
-        g.Mes1 = p.Mes1, g.Mes2 = p.Mes2, g.dtini = p.dtini, g.dtfim = p.dtfim;
-    }
-    g.OrgaoReceita = "99";
-    g.UnidadeReceita = "9999";
+    DefinePeriodo(g, e);
     if (g.Bim != "00" && e.conferencia) {
         registraConferenciasPeriodo(g);
     } else if (g.Bim != "00" && !conferePeriodo(g)) {
         ui.habilitaControles(true);
         return FimGeracao::Interrompida;
     }
-    CarregaConsulta(g.cdsVer, g.conexao(), kSqlListaReceitas);
+    CarregaConsulta(g.cdsVer, g.conexao(), ConsultaListaReceitas());
 
     std::unique_ptr<PastaExecucao> pasta = preparaPasta(g);
     if (!pasta) return FimGeracao::PastaSemGravacao;

@@ -46,4 +46,14 @@ bool LocalValido(Interacao& ui, const std::string& local);
 // Pasta digitada sem o separador final ganha um.
 std::string ComSeparador(const std::string& pasta);
 
+// Partes que "tceal sql" também usa. Referência, exercício e datas válidos (sem a pasta de
+// saída)? Cada recusa já mostrou a sua mensagem. Lê o exercício e a entidade (LeEscolhas).
+bool EscolhasDoPeriodoValidas(Gerador& g, const EscolhasGeracao& escolhas);
+// Meses e datas do período (Mes1, Mes2, dtini, dtfim), órgão e unidade da receita.
+void DefinePeriodo(Gerador& g, const EscolhasGeracao& escolhas);
+// O exercício (CADCLI.MEXER) e a lista de códigos de receita que os geradores de receita
+// consultam (cdsVer).
+std::string ConsultaExercicio();
+std::string ConsultaListaReceitas();
+
 }  // namespace tceal

@@ -2,6 +2,8 @@
 target_sources(core PRIVATE
   generation/arquivos_temporarios.cpp
   generation/cancelamento.cpp
+  generation/consulta_enviada.cpp
+  generation/consultas_geracao.cpp
   generation/contexto_gerador.cpp
   generation/execucao.cpp
   generation/exigibilidade.cpp

@@ -71,13 +71,15 @@ bool Gerador::CRIAR_ARQ(const std::string& Tipo, const std::string& arq) {
 }
 
 void Gerador::SQL(const std::string& T, bool FILTER) {
+    if (FILTER && Entidade.empty()) Entidade.assign(1, '0');  // com = "0" o g++ 12 dá um -Wrestrict falso
+    SQL(FILTER ? DaEntidade(*this, T) : NaBase(T));
+}
+
+void Gerador::SQL(const ConsultaEnviada& consulta) {
     interacao_.processaMensagens();
     CdsGeral.defineFiltro("");
-    CarregaConsulta(CdsGeral, conexao_, T);
-    if (FILTER) {
-        if (Entidade.empty()) Entidade.assign(1, '0');  // com = "0" o g++ 12 dá um -Wrestrict falso
-        if (regional::leInteiro(Entidade) != 0) CdsGeral.defineFiltro("EMPRESA = '" + Entidade + "' ");
-    }
+    CarregaConsulta(CdsGeral, conexao_, consulta.sql);
+    if (!consulta.filtro.empty()) CdsGeral.defineFiltro(consulta.filtro);
     CdsGeral.primeiro();
     interacao_.progressoArquivo(linha_, CdsGeral.quantidade());
 }
@@ -120,9 +122,11 @@ void Gerador::Fecha_arq(const std::string& /*Tipo*/, std::string arquivo, int si
     interacao_.processaMensagens();
 }
 
+std::string ConsultaCodigosUA() { return "SELECT EMPRESA, CGC, CODAUDESP FROM TABEMPRESA"; }
+
 std::string Gerador::CodigoUA(const std::string& EMPRESA) {
     if (!cdsUAAberto_) {
-        CarregaConsulta(cdsUA_, conexao_, "SELECT EMPRESA, CGC, CODAUDESP FROM TABEMPRESA");
+        CarregaConsulta(cdsUA_, conexao_, ConsultaCodigosUA());
         cdsUAAberto_ = true;
     }
     if (!cdsUA_.localiza("EMPRESA", EMPRESA)) return "0000";

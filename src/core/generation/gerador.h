@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dataset/dataset.h"
+#include "generation/consulta_enviada.h"
 
 namespace tceal {
 
@@ -52,6 +53,8 @@ public:
     // false quando a geração foi cancelada: o gerador volta sem fazer nada.
     bool CRIAR_ARQ(const std::string& Tipo, const std::string& arq);
     void SQL(const std::string& T, bool FILTER);
+    // Carrega a consulta em CdsGeral com o filtro que ela traz.
+    void SQL(const ConsultaEnviada& consulta);
     void LOG(const std::string& TipoErro, const std::string& Problema, const std::string& correcao);
     void Fecha_arq(const std::string& Tipo, std::string arquivo, int size, Dataset& Cds);
     std::string CodigoUA(const std::string& EMPRESA);
@@ -73,5 +76,8 @@ private:
     Dataset cdsUA_{"cdsUA"};
     bool cdsUAAberto_ = false;
 };
+
+// A tabela de entidades que CodigoUA lê uma vez por geração, no primeiro uso.
+std::string ConsultaCodigosUA();
 
 }  // namespace tceal

@@ -1,8 +1,10 @@
 #pragma once
 // Os geradores de arquivo, na ordem fixa da geração, com as referências e o leiaute de cada um.
+#include <string>
 #include <vector>
 
 #include "dataset/dataset.h"
+#include "generation/consulta_enviada.h"
 
 namespace tceal {
 
@@ -18,9 +20,15 @@ struct LinhaGerador {
     void (*gera)(Gerador&);
     // Campos do arquivo, na ordem dos elementos de cada registro (o que a conferência lê).
     Dataset (*leiaute)();
+    // As consultas que o gerador manda, na ordem em que as manda, com o período e a entidade
+    // da geração (o que "tceal sql" mostra).
+    ConsultasEnviadas (*consultas)(const Gerador&);
 };
 
 // Só os geradores já construídos; os números mostram o lugar de cada um na ordem.
 const std::vector<LinhaGerador>& TabelaGeradores();
+
+// O gerador roda na referência Bim ("00" a "07")?
+bool Pertence(Referencias referencias, const std::string& Bim);
 
 }  // namespace tceal

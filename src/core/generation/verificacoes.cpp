@@ -42,25 +42,42 @@ bool mostra(Interacao& interacao, const std::optional<Divergencia>& d) {
 
 }  // namespace
 
+std::string ConsultaOrdensSemRateio(const std::string& Mes2, const std::string& Ano) {
+    return "SELECT ORDPAG.ORDPG FROM ORDPAG LEFT JOIN RATEIO_PAGAMENTO RP ON RP.ORDPG=ORDPAG.ORDPG "
+           "WHERE ID IS NULL AND ORDPAG.COMP='S' AND EXTRACT(MONTH FROM ORDPAG.DTPAG) <= '" + Mes2 + "' " +
+           "AND EXTRACT(YEAR FROM ORDPAG.DTPAG)='" + Ano + "'";
+}
+
+TotaisConferidos ConsultasTotaisReceita(const std::string& dtini, const std::string& dtfim,
+                                        const std::string& Entidade) {
+    return {"SELECT CAST(SUM(VAREC) AS NUMERIC(14,2)) TOTAL FROM RECEIT INNER JOIN RECDIS ON RECDIS.FICHA=RECEIT.FICHA "
+            "WHERE RECEIT.DTLAN>='" + dtini + "' AND RECEIT.DTLAN<='" + dtfim + "' AND EXTRA='N' AND RECDIS.EMPRESA = '" +
+                Entidade + "'",
+            "SELECT CAST(SUM(CREDI)-SUM(DEBIT) AS NUMERIC(14,2)) TOTAL FROM CONDIA_TCE WHERE DATAE>='" + dtini +
+                "' AND DATAE<='" + dtfim + "' AND ((BALCO LIKE '6212%') OR (BALCO LIKE '6213%'))AND IE NOT IN "
+                "('32','33','34') AND UG = '" + Entidade + "'"};
+}
+
+TotaisConferidos ConsultasTotaisDespesa(const std::string& dtini, const std::string& dtfim,
+                                        const std::string& Entidade) {
+    return {"SELECT SUM(DESPES.VADEM)TOTAL FROM DESPES INNER JOIN DESDIS ON DESDIS.FICHA=DESPES.FICHA "
+            "WHERE DESPES.DATAE>='" + dtini + "' AND DESPES.DATAE<='" + dtfim + "' AND EXTRA='N' " +
+                " AND TPEM IN ('OR','GL','ES','AD')  AND VADEM>0 AND DESDIS.EMPRESA = '" + Entidade + "'",
+            "SELECT SUM(DEBIT)-SUM(CREDI) TOTAL FROM CONDIA_TCE WHERE DATAE>='" + dtini + "' AND DATAE<='" + dtfim +
+                "' AND BALCO LIKE '52292%' AND IE NOT IN ('32','33','34') AND UG = '" + Entidade + "'"};
+}
+
 bool HaOrdensSemRateio(ConexaoFirebird& conexao, const std::string& Mes2, const std::string& Ano) {
-    Consulta q(conexao,
-               "SELECT ORDPAG.ORDPG FROM ORDPAG LEFT JOIN RATEIO_PAGAMENTO RP ON RP.ORDPG=ORDPAG.ORDPG "
-               "WHERE ID IS NULL AND ORDPAG.COMP='S' AND EXTRACT(MONTH FROM ORDPAG.DTPAG) <= '" + Mes2 + "' " +
-                   "AND EXTRACT(YEAR FROM ORDPAG.DTPAG)='" + Ano + "'");
+    Consulta q(conexao, ConsultaOrdensSemRateio(Mes2, Ano));
     q.abre();
     return q.proximo();
 }
 
 std::optional<Divergencia> DivergenciaReceita(ConexaoFirebird& conexao, const std::string& dtini,
                                               const std::string& dtfim, const std::string& Entidade) {
-    double modulo = total(conexao,
-        "SELECT CAST(SUM(VAREC) AS NUMERIC(14,2)) TOTAL FROM RECEIT INNER JOIN RECDIS ON RECDIS.FICHA=RECEIT.FICHA "
-        "WHERE RECEIT.DTLAN>='" + dtini + "' AND RECEIT.DTLAN<='" + dtfim + "' AND EXTRA='N' AND RECDIS.EMPRESA = '" +
-            Entidade + "'");
-    double diario = total(conexao,
-        "SELECT CAST(SUM(CREDI)-SUM(DEBIT) AS NUMERIC(14,2)) TOTAL FROM CONDIA_TCE WHERE DATAE>='" + dtini +
-            "' AND DATAE<='" + dtfim + "' AND ((BALCO LIKE '6212%') OR (BALCO LIKE '6213%'))AND IE NOT IN "
-            "('32','33','34') AND UG = '" + Entidade + "'");
+    const TotaisConferidos consultas = ConsultasTotaisReceita(dtini, dtfim, Entidade);
+    double modulo = total(conexao, consultas.modulo);
+    double diario = total(conexao, consultas.diario);
     return compara(modulo, diario,
                    {"Receitas orçamentárias lançadas no periodo não estão atualizadas no diário Razão.",
                     "Efetue novamente no diário razão os lançamentos de rotina do periodo! ",
@@ -69,13 +86,9 @@ std::optional<Divergencia> DivergenciaReceita(ConexaoFirebird& conexao, const st
 
 std::optional<Divergencia> DivergenciaDespesa(ConexaoFirebird& conexao, const std::string& dtini,
                                               const std::string& dtfim, const std::string& Entidade) {
-    double modulo = total(conexao,
-        "SELECT SUM(DESPES.VADEM)TOTAL FROM DESPES INNER JOIN DESDIS ON DESDIS.FICHA=DESPES.FICHA "
-        "WHERE DESPES.DATAE>='" + dtini + "' AND DESPES.DATAE<='" + dtfim + "' AND EXTRA='N' " +
-            " AND TPEM IN ('OR','GL','ES','AD')  AND VADEM>0 AND DESDIS.EMPRESA = '" + Entidade + "'");
-    double diario = total(conexao,
-        "SELECT SUM(DEBIT)-SUM(CREDI) TOTAL FROM CONDIA_TCE WHERE DATAE>='" + dtini + "' AND DATAE<='" + dtfim +
-            "' AND BALCO LIKE '52292%' AND IE NOT IN ('32','33','34') AND UG = '" + Entidade + "'");
+    const TotaisConferidos consultas = ConsultasTotaisDespesa(dtini, dtfim, Entidade);
+    double modulo = total(conexao, consultas.modulo);
+    double diario = total(conexao, consultas.diario);
     return compara(modulo, diario,
                    {"Despesas orçamentárias (OR,GL,ES,AD) lançadas no periodo não estão atualizadas no diário Razão. ",
                     "Efetue novamente no diário razão os lançamentos de rotina do periodo!",

@@ -9,6 +9,17 @@ namespace tceal {
 class ConexaoFirebird;
 class Interacao;
 
+// As consultas das conferências, com o período e a entidade dados.
+std::string ConsultaOrdensSemRateio(const std::string& Mes2, const std::string& Ano);
+struct TotaisConferidos {
+    std::string modulo;  // o total do módulo contábil
+    std::string diario;  // o total do diário do Tribunal
+};
+TotaisConferidos ConsultasTotaisReceita(const std::string& dtini, const std::string& dtfim,
+                                        const std::string& Entidade);
+TotaisConferidos ConsultasTotaisDespesa(const std::string& dtini, const std::string& dtfim,
+                                        const std::string& Entidade);
+
 // true quando há ordem de pagamento do ano, até o último mês do período, sem rateio.
 bool HaOrdensSemRateio(ConexaoFirebird& conexao, const std::string& Mes2, const std::string& Ano);
 

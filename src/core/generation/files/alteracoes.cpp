@@ -135,12 +135,14 @@ Dataset LeiauteLeisOrcamentarias() {
          Texto("PercOpCreditoInterno", 4), Texto("PercOpCreditoExterno", 4)});
 }
 
+ConsultasEnviadas ConsultasLeisOrcamentarias(const Gerador&) { return {NaBase(consultaLeis())}; }
+
 // Um registro só (o do cliente), sem bimestre; os percentuais de operação de crédito são 0.
 void LeisOrcamentarias(Gerador& g) {
     const char* arquivo = "LeisOrcamentarias.xml";
     if (!g.CRIAR_ARQ(g.Tipo_Arq, arquivo)) return;
     Dataset leiaute = LeiauteLeisOrcamentarias();
-    g.SQL(consultaLeis(), false);
+    g.SQL(ConsultasLeisOrcamentarias(g).front());
     const bool feito = g.percorre(leiaute, [&](Dataset& r) {
         r.define("CodUndGestora", FormataCampo("I", texto(g, "CODUNDGESTORA"), 14));
         r.define("CodigoUA", FormataCampo("S", g.CodigoUA(texto(g, "EMPRESA")), 4));
@@ -166,9 +168,11 @@ Dataset LeiauteAlteracoesLeis() {
                         Texto("NumLeiAlterada", 20), Texto("DescricaoAlteracao", 2000)});
 }
 
+ConsultasEnviadas ConsultasAlteracoesLeis(const Gerador& g) { return {DaEntidade(g, consultaAlteracoesLeis(g))}; }
+
 void AlteracoesLeis(Gerador& g) {
     Dataset leiaute = LeiauteAlteracoesLeis();
-    despesa::GeraArquivo(g, "AlteracoesLeis.xml", std::move(leiaute), consultaAlteracoesLeis(g), [&](Dataset& r) {
+    despesa::GeraArquivo(g, "AlteracoesLeis.xml", std::move(leiaute), ConsultasAlteracoesLeis(g).front(), [&](Dataset& r) {
         PreencheCabecalho(g, r, texto(g, "CODUNDGESTORA"), texto(g, "EMPRESA"));
         r.define("NumDocumentoAlteracao", FormataCampo("S", texto(g, "DOCUMENTO"), 20));
         r.define("DataDocumentoAlteracao", FormataCampo("D", texto(g, "DATADOCUMENTO"), 10));
@@ -191,12 +195,16 @@ Dataset LeiauteAlteracaoOrcamentaria() {
          Texto("TipoAlteracao", 2), Texto("ValorAlteracao", 17)});
 }
 
+ConsultasEnviadas ConsultasAlteracaoOrcamentaria(const Gerador& g) {
+    return {DaEntidade(g, consultaAlteracoes(g, "'2' AS TIPO, CAST(E.DATAPUB AS DATE) AS DATAPUBLICACAO, E.LEI AS "
+                                                "NUMEROLEIAUTORIZA, E.DTLEI AS DATALEIAUTORIZA, "
+                                                "E.DATAPUB AS DATALEIPUBLICACAO, "))};
+}
+
 // Leiaute AlteracaoDotacao; o elemento dos registros leva o nome do arquivo.
 void AlteracaoOrcamentaria(Gerador& g) {
     Dataset leiaute = LeiauteAlteracaoOrcamentaria();
-    const std::string sql = consultaAlteracoes(
-        g, "'2' AS TIPO, CAST(E.DATAPUB AS DATE) AS DATAPUBLICACAO, E.LEI AS NUMEROLEIAUTORIZA, E.DTLEI AS DATALEIAUTORIZA, "
-           "E.DATAPUB AS DATALEIPUBLICACAO, ");
+    const ConsultaEnviada sql = ConsultasAlteracaoOrcamentaria(g).front();
     despesa::GeraArquivo(g, "AlteracaoOrcamentaria.xml", std::move(leiaute), sql, [&](Dataset& r) {
         preencheDotacao(g, r, "CodContaDespesa");
         r.define("DocumentoAlteracao", FormataCampo("S", texto(g, "TIPO"), 1));
@@ -223,9 +231,13 @@ Dataset LeiauteDecretoAltOrcamentaria() {
          Texto("TipoAlteracao", 2), Texto("ValorAlteracao", 20)});
 }
 
+ConsultasEnviadas ConsultasDecretoAltOrcamentaria(const Gerador& g) {
+    return {DaEntidade(g, consultaAlteracoes(g, "A.DTLAN AS DATAALTERACAO, "))};
+}
+
 void DecretoAltOrcamentaria(Gerador& g) {
     Dataset leiaute = LeiauteDecretoAltOrcamentaria();
-    const std::string sql = consultaAlteracoes(g, "A.DTLAN AS DATAALTERACAO, ");
+    const ConsultaEnviada sql = ConsultasDecretoAltOrcamentaria(g).front();
     despesa::GeraArquivo(g, "DecretoAltOrcamentaria.xml", std::move(leiaute), sql, [&](Dataset& r) {
         preencheDotacao(g, r, "CodRubrica");
         r.define("NumDocumento", FormataCampo("S", texto(g, "NUMDOCUMENTO"), 5));

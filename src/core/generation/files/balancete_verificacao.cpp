@@ -79,6 +79,25 @@ Dataset LeiauteBalanceteVerificacao() {
                         Texto("SaldoAtual", 17), Texto("TipoNivelConta", 1), Texto("TipoBalancete", 1)});
 }
 
+namespace {
+
+std::string consultaEntidade(const Gerador& g) {
+    return "SELECT TABEMPRESA.CGC, TABEMPRESA.EMPRESA FROM TABEMPRESA WHERE TABEMPRESA.EMPRESA = " + g.Entidade;
+}
+
+}  // namespace
+
+// As somas do razão uma vez; depois, a cada nível, as contas do nível e a entidade.
+ConsultasEnviadas ConsultasBalanceteVerificacao(const Gerador& g) {
+    ConsultasEnviadas consultas{NaBase(ConsultaSaldosRazao(g))};
+    for (int nivel = 1; nivel <= 10; ++nivel) {
+        const std::string quando = "nível " + std::to_string(nivel);
+        consultas.push_back(NaBase(ConsultaContasNivel(nivel), quando));
+        consultas.push_back(NaBase(consultaEntidade(g), quando));
+    }
+    return consultas;
+}
+
 void BalanceteVerificacao(Gerador& g) {
     SaldosRazao contas;
     BalanceteVerificacao(g, contas);
@@ -90,9 +109,7 @@ void BalanceteVerificacao(Gerador& g, ContasBalancete& contas) {
     Dataset CdsAux("CdsAux");
     for (int nivel = 1; nivel <= 10; ++nivel) {
         contas.carrega(g, nivel);
-        CarregaConsulta(CdsAux, g.conexao(),
-                        "SELECT TABEMPRESA.CGC, TABEMPRESA.EMPRESA FROM TABEMPRESA WHERE TABEMPRESA.EMPRESA = " +
-                            g.Entidade);
+        CarregaConsulta(CdsAux, g.conexao(), consultaEntidade(g));
         CdsAux.primeiro();
         if (!g.percorre(ds, [&](Dataset& r) { preenche(g, CdsAux, contas.saldos(g.CdsGeral), r); })) return;
     }

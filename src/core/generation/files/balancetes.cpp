@@ -138,12 +138,14 @@ double DotacaoAtualizada(const Dataset& q) {
     return real(q, "dotacaoInicial") + creditos - real(q, "redDotOrcamentaria");
 }
 
+ConsultasEnviadas ConsultasBalanceteDespesa(const Gerador& g) { return {DaEntidade(g, ConsultaBalanceteDespesa(g))}; }
+
 void BalanceteDespesa(Gerador& g) { BalanceteDespesa(g, ConsultaBalanceteDespesa(g)); }
 
 void BalanceteDespesa(Gerador& g, const std::string& consulta) {
     if (!g.CRIAR_ARQ(g.Tipo_Arq, "BalanceteDespesa.xml")) return;
     Dataset ds = leiauteDespesa();
-    g.SQL(consulta, true);
+    g.SQL(DaEntidade(g, consulta));
     if (!g.percorre(ds, [&](Dataset& r) { preencheDespesa(g, r); })) return;
     g.Fecha_arq(g.Tipo_Arq, "BalanceteDespesa.xml", ds.quantidade(), ds);
 }
@@ -158,14 +160,22 @@ Dataset LeiauteBalanceteReceita() {
          Inteiro("NumNivelConta"), Texto("CodRecVinculado", 9), Texto("Descricao", 255), Texto("CaracPeculiar", 3)});
 }
 
+// Uma consulta por nível, de 1 a 10.
+ConsultasEnviadas ConsultasBalanceteReceita(const Gerador& g) {
+    ConsultasEnviadas consultas;
+    for (int nivel = 1; nivel <= 10; ++nivel)
+        consultas.push_back(DaEntidade(g, ConsultaBalanceteReceita(g, nivel), "nível " + std::to_string(nivel)));
+    return consultas;
+}
+
 void BalanceteReceita(Gerador& g) {
     if (!g.CRIAR_ARQ(g.Tipo_Arq, "BalanceteReceita.xml")) return;
     Dataset ds = LeiauteBalanceteReceita();
     ds.defineIndice("CodContaReceita");
     g.OrgaoReceita = "99";
     g.UnidadeReceita = "9999";
-    for (int nivel = 1; nivel <= 10; ++nivel) {
-        g.SQL(ConsultaBalanceteReceita(g, nivel), true);
+    for (const ConsultaEnviada& nivel : ConsultasBalanceteReceita(g)) {
+        g.SQL(nivel);
         if (!g.percorre(ds, [&](Dataset& r) { preencheReceita(g, r); })) return;
     }
     g.Fecha_arq(g.Tipo_Arq, "BalanceteReceita.xml", ds.quantidade(), ds);

@@ -3,6 +3,7 @@
 // classificação e vínculo, e o da receita (BalanceteReceita.xml), uma linha por código de
 // receita em cada nível.
 #include <string>
+#include "generation/consulta_enviada.h"
 
 namespace tceal {
 
@@ -22,7 +23,9 @@ void BalanceteDespesa(Gerador& g);
 // O mesmo arquivo com as linhas da consulta dada (as colunas de ConsultaBalanceteDespesa).
 void BalanceteDespesa(Gerador& g, const std::string& consulta);
 Dataset LeiauteBalanceteDespesa();
+ConsultasEnviadas ConsultasBalanceteDespesa(const Gerador& g);
 void BalanceteReceita(Gerador& g);
 Dataset LeiauteBalanceteReceita();
+ConsultasEnviadas ConsultasBalanceteReceita(const Gerador& g);
 
 }  // namespace tceal

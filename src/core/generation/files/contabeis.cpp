@@ -69,6 +69,16 @@ std::string consultaLancamentos(const Gerador& g) {
            "WHERE (DATAE >= '" + g.dtini + "'  AND DATAE <= '" + g.dtfim + "' )";
 }
 
+const char* const kUFCatalogo = "SP";
+
+// A leitura do catálogo, com os valores dos seus parâmetros.
+ConsultaEnviada consultaCatalogo(const Gerador& g) {
+    ConsultaEnviada c = NaBase(TDM::SqlEventos, "uma vez por sessão, no primeiro arquivo que usa o catálogo");
+    c.base = "TCE_PCASP.FDB";
+    c.parametros = "ANO = " + std::to_string(regional::leInteiro(g.Ano)) + "; UF = '" + kUFCatalogo + "'";
+    return c;
+}
+
 // O catálogo de eventos, carregado na primeira vez que um gerador o acha fechado (sem
 // estrutura) e nunca fechado depois: serve às gerações seguintes como foi carregado.
 Dataset& catalogo(Gerador& g) {
@@ -78,7 +88,7 @@ Dataset& catalogo(Gerador& g) {
     if (eventos.campos().empty()) {
         Consulta q(*g.ConexaoEventos, TDM::SqlEventos);
         q.parametroInteiro("ANO", regional::leInteiro(g.Ano));
-        q.parametroTexto("UF", "SP");
+        q.parametroTexto("UF", kUFCatalogo);
         CarregaConsulta(eventos, q);
         eventos.defineIndice("EVENTO");
         eventos.primeiro();
@@ -127,11 +137,13 @@ Dataset LeiauteAtribContContabeis() {
          Texto("Escrituracao", 1), Texto("NaturezaInformacao", 1), Texto("IndicadorSuperavitFinanceiro", 1)});
 }
 
+ConsultasEnviadas ConsultasAtribContContabeis(const Gerador& g) { return {NaBase(consultaContas(g))}; }
+
 void AtribContContabeis(Gerador& g) {
     const char* const arquivo = "AtribContContabeis.xml";
     Dataset ds = LeiauteAtribContContabeis();
     if (!g.CRIAR_ARQ(g.Tipo_Arq, arquivo)) return;
-    g.SQL(consultaContas(g), false);
+    g.SQL(ConsultasAtribContContabeis(g).front());
     const bool feito = g.percorre(ds, [&](Dataset& r) {
         const std::string conta = coluna(g, "BALCO");
         PreencheCabecalho(g, r, coluna(g, "CODUNDGESTORA"), coluna(g, "EMPRESA"));
@@ -152,12 +164,16 @@ Dataset LeiauteRelEventosContabeis() {
                                                Texto("IdentificadorDebCred", 1), Texto("CodContaContabil", 17)});
 }
 
+ConsultasEnviadas ConsultasRelEventosContabeis(const Gerador& g) {
+    return {consultaCatalogo(g), DaEntidade(g, ConsultaRelEventosContabeis())};
+}
+
 void RelEventosContabeis(Gerador& g) { RelEventosContabeis(g, ConsultaRelEventosContabeis()); }
 
 void RelEventosContabeis(Gerador& g, const std::string& consulta) {
     Dataset ds = LeiauteRelEventosContabeis();
     Dataset& eventos = catalogo(g);
-    despesa::GeraArquivo(g, "RelEventosContabeis.xml", std::move(ds), consulta, [&](Dataset& r) {
+    despesa::GeraArquivo(g, "RelEventosContabeis.xml", std::move(ds), DaEntidade(g, consulta), [&](Dataset& r) {
         const bool achou = achaEvento(g, eventos);
         cabecalhoEvento(g, r);
         r.define("CodEvento", codigoEvento(achou, eventos));
@@ -175,10 +191,14 @@ Dataset LeiauteEventosContabeis() {
          Texto("IdentificadorDebCred", 1), Texto("CodContaContabil", 17), Texto("ValorLancamento", 17)});
 }
 
+ConsultasEnviadas ConsultasEventosContabeis(const Gerador& g) {
+    return {consultaCatalogo(g), DaEntidade(g, consultaLancamentos(g))};
+}
+
 void EventosContabeis(Gerador& g) {
     Dataset ds = LeiauteEventosContabeis();
     Dataset& eventos = catalogo(g);
-    despesa::GeraArquivo(g, "EventosContabeis.xml", std::move(ds), consultaLancamentos(g), [&](Dataset& r) {
+    despesa::GeraArquivo(g, "EventosContabeis.xml", std::move(ds), ConsultasEventosContabeis(g).back(), [&](Dataset& r) {
         cabecalhoEvento(g, r);
         r.define("NumEvento", FormataCampo("S", coluna(g, "NUMEVENTO"), 6));
         r.define("CodEvento", codigoEvento(achaEvento(g, eventos), eventos));

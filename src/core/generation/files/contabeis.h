@@ -3,6 +3,7 @@
 // entre eventos e contas no exercício e os lançamentos do período com os seus eventos.
 #include <string>
 #include <string_view>
+#include "generation/consulta_enviada.h"
 
 namespace tceal {
 
@@ -19,8 +20,11 @@ void RelEventosContabeis(Gerador& g);
 // O mesmo arquivo com as linhas da consulta dada (as colunas de ConsultaRelEventosContabeis).
 void RelEventosContabeis(Gerador& g, const std::string& consulta);
 Dataset LeiauteAtribContContabeis();
+ConsultasEnviadas ConsultasAtribContContabeis(const Gerador& g);
 Dataset LeiauteRelEventosContabeis();
+ConsultasEnviadas ConsultasRelEventosContabeis(const Gerador& g);
 void EventosContabeis(Gerador& g);
 Dataset LeiauteEventosContabeis();
+ConsultasEnviadas ConsultasEventosContabeis(const Gerador& g);
 
 }  // namespace tceal

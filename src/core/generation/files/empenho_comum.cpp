@@ -37,10 +37,10 @@ std::string CodigoCredor(const Dataset& linha) {
     return FormataCampo("I", linha.texto("CODCREDOR"), linha.texto("CODTIP") == "01" ? 14 : 11);
 }
 
-void GeraArquivo(Gerador& g, const char* arquivo, Dataset leiaute, const std::string& sql,
+void GeraArquivo(Gerador& g, const char* arquivo, Dataset leiaute, const ConsultaEnviada& sql,
                  const std::function<void(Dataset&)>& preenche) {
     if (!g.CRIAR_ARQ(g.Tipo_Arq, arquivo)) return;
-    g.SQL(sql, true);
+    g.SQL(sql);
     if (!g.percorre(leiaute, preenche)) return;
     g.Fecha_arq(g.Tipo_Arq, arquivo, leiaute.quantidade(), leiaute);
 }

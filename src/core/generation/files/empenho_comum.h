@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "generation/consulta_enviada.h"
 namespace tceal {
 
 class Dataset;
@@ -23,9 +24,9 @@ std::string Mascara(const Dataset& linha, const char* coluna, int digitos);
 // senão com 11 (CPF).
 std::string CodigoCredor(const Dataset& linha);
 
-// Um arquivo do período: linha da lista, consulta com o filtro de entidade, um registro
+// Um arquivo do período: linha da lista, consulta (com o seu filtro de entidade), um registro
 // por linha de CdsGeral e o fechamento (que não acontece quando a geração é cancelada).
-void GeraArquivo(Gerador& g, const char* arquivo, Dataset leiaute, const std::string& sql,
+void GeraArquivo(Gerador& g, const char* arquivo, Dataset leiaute, const ConsultaEnviada& sql,
                  const std::function<void(Dataset&)>& preenche);
 
 }  // namespace despesa

@@ -133,9 +133,11 @@ Dataset LeiauteEmpenhos() {
          Texto("NumObra", 15), Texto("CaracPeculiar", 3), Texto("Historico", 2000)});
 }
 
+ConsultasEnviadas ConsultasEmpenhos(const Gerador& g) { return {DaEntidade(g, consultaEmpenhos(g))}; }
+
 void Empenhos(Gerador& g) {
     Dataset ds = LeiauteEmpenhos();
-    despesa::GeraArquivo(g, "Empenho.xml", std::move(ds), consultaEmpenhos(g), [&](Dataset& r) {
+    despesa::GeraArquivo(g, "Empenho.xml", std::move(ds), ConsultasEmpenhos(g).front(), [&](Dataset& r) {
         const Dataset& q = g.CdsGeral;
         PreencheCabecalho(g, r, coluna(g, "CODUNDGESTORA"), coluna(g, "EMPRESA"));
         r.define("NumEmpenho", despesa::NumeroEmpenho(q, "ANOEMPENHO", "MESEMPENHO", "NUMEROEMPENHO"));
@@ -175,9 +177,11 @@ Dataset LeiauteLancamentosEmpenho() {
                         Texto("NumEmpenho", 13), Texto("CodContaDespesa", 17), Texto("Valor", 17), Texto("Sinal", 1)});
 }
 
+ConsultasEnviadas ConsultasLancamentosEmpenho(const Gerador& g) { return {DaEntidade(g, consultaLancamentos(g))}; }
+
 void LancamentosEmpenho(Gerador& g) {
     Dataset ds = LeiauteLancamentosEmpenho();
-    despesa::GeraArquivo(g, "LancamentosEmpenho.xml", std::move(ds), consultaLancamentos(g), [&](Dataset& r) {
+    despesa::GeraArquivo(g, "LancamentosEmpenho.xml", std::move(ds), ConsultasLancamentosEmpenho(g).front(), [&](Dataset& r) {
         PreencheCabecalho(g, r, coluna(g, "CODUNDGESTORA"), coluna(g, "EMPRESA"));
         r.define("NumEmpenho", despesa::NumeroEmpenho(g.CdsGeral, "ANOEMPENHO", "MESEMPENHO", "NUMEROEMPENHO"));
         r.define("CodContaDespesa", FormataCampo("S", coluna(g, "CODRUBRICA"), 16));

@@ -104,9 +104,11 @@ Dataset LeiauteLiquidacao() {
                         Texto("CodCredor", 14), Texto("Referencia", 7), Texto("Historico", 2000)});
 }
 
+ConsultasEnviadas ConsultasLiquidacao(const Gerador& g) { return {DaEntidade(g, consultaLiquidacao(g))}; }
+
 void Liquidacao(Gerador& g) {
     Dataset ds = LeiauteLiquidacao();
-    despesa::GeraArquivo(g, "Liquidacao.xml", std::move(ds), consultaLiquidacao(g), [&](Dataset& r) {
+    despesa::GeraArquivo(g, "Liquidacao.xml", std::move(ds), ConsultasLiquidacao(g).front(), [&](Dataset& r) {
         const Dataset& q = g.CdsGeral;
         PreencheCabecalho(g, r, coluna(g, "codundgestora"), coluna(g, "EMPRESA"));
         r.define("NumEmpenho", despesa::NumeroEmpenho(q, "ANOEMPENHO", "MESEMPENHO", "NUMEROEMPENHO"));
@@ -131,9 +133,11 @@ Dataset LeiauteComprovanteLiquidacao() {
          Texto("ModeloNotaFiscal", 15), Texto("Valor", 17), Texto("NumXmlNfe", 32)});
 }
 
+ConsultasEnviadas ConsultasComprovanteLiquidacao(const Gerador& g) { return {DaEntidade(g, consultaComprovante(g))}; }
+
 void ComprovanteLiquidacao(Gerador& g) {
     Dataset ds = LeiauteComprovanteLiquidacao();
-    despesa::GeraArquivo(g, "ComprovanteLiquidacao.xml", std::move(ds), consultaComprovante(g), [&](Dataset& r) {
+    despesa::GeraArquivo(g, "ComprovanteLiquidacao.xml", std::move(ds), ConsultasComprovanteLiquidacao(g).front(), [&](Dataset& r) {
         const Dataset& q = g.CdsGeral;
         PreencheCabecalho(g, r, coluna(g, "codundgestora"), coluna(g, "EMPRESA"));
         r.define("NumEmpenho", despesa::NumeroEmpenho(q, "ANOEMPENHO", "MESEMPENHO", "NUMEMPENHO"));

@@ -127,9 +127,11 @@ Dataset LeiautePagamento() {
                         Texto("CodOperacao", 30), Texto("NumProcesso", 30)});
 }
 
+ConsultasEnviadas ConsultasPagamento(const Gerador& g) { return {DaEntidade(g, consultaPagamento(g))}; }
+
 void Pagamento(Gerador& g) {
     Dataset ds = LeiautePagamento();
-    despesa::GeraArquivo(g, "Pagamento.xml", std::move(ds), consultaPagamento(g), [&](Dataset& r) {
+    despesa::GeraArquivo(g, "Pagamento.xml", std::move(ds), ConsultasPagamento(g).front(), [&](Dataset& r) {
         r.define("CodUndGestora", FormataCampo("I", coluna(g, "CODUNDGESTORA"), 14));
         r.define("CodigoUA", FormataCampo("S", g.CodigoUA(coluna(g, "EMPRESA")), 4));
         r.defineInteiro("Bimestre", regional::leInteiro(g.Bim));
@@ -151,9 +153,11 @@ Dataset LeiauteDepositoPagamento() {
          Texto("Sinal", 1), Texto("Tipo", 1), Texto("CodContaBalancete", 17), Texto("CodContaContabil", 17)});
 }
 
+ConsultasEnviadas ConsultasDepositoPagamento(const Gerador& g) { return {DaEntidade(g, consultaDeposito(g))}; }
+
 void DepositoPagamento(Gerador& g) {
     Dataset ds = LeiauteDepositoPagamento();
-    despesa::GeraArquivo(g, "DepositoPagamento.xml", std::move(ds), consultaDeposito(g), [&](Dataset& r) {
+    despesa::GeraArquivo(g, "DepositoPagamento.xml", std::move(ds), ConsultasDepositoPagamento(g).front(), [&](Dataset& r) {
         PreencheCabecalho(g, r, coluna(g, "CODUNDGESTORA"), coluna(g, "EMPRESA"));
         numeros(g, r);
         valorSinal(g, r);
@@ -172,9 +176,11 @@ Dataset LeiautePagamentoFinanceiro() {
          Texto("CodBanco", 5), Texto("CodAgenciaBanco", 5), Texto("NumContaBancaria", 20), Texto("TipoConta", 1)});
 }
 
+ConsultasEnviadas ConsultasPagamentoFinanceiro(const Gerador& g) { return {DaEntidade(g, consultaFinanceiro(g))}; }
+
 void PagamentoFinanceiro(Gerador& g) {
     Dataset ds = LeiautePagamentoFinanceiro();
-    despesa::GeraArquivo(g, "PagamentoFinanceiro.xml", std::move(ds), consultaFinanceiro(g), [&](Dataset& r) {
+    despesa::GeraArquivo(g, "PagamentoFinanceiro.xml", std::move(ds), ConsultasPagamentoFinanceiro(g).front(), [&](Dataset& r) {
         PreencheCabecalho(g, r, coluna(g, "CODUNDGESTORA"), coluna(g, "EMPRESA"));
         numeros(g, r);
         valorSinal(g, r);

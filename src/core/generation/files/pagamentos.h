@@ -2,6 +2,8 @@
 // Arquivos de pagamento: pagamentos orçamentários, retenções creditadas à receita e o lado
 // financeiro (conta, cheque), do ano até o fim do período, agrupados por chave.
 
+#include "generation/consulta_enviada.h"
+
 namespace tceal {
 
 class Dataset;
@@ -9,9 +11,12 @@ class Gerador;
 
 void Pagamento(Gerador& g);
 Dataset LeiautePagamento();
+ConsultasEnviadas ConsultasPagamento(const Gerador& g);
 void DepositoPagamento(Gerador& g);
 Dataset LeiauteDepositoPagamento();
+ConsultasEnviadas ConsultasDepositoPagamento(const Gerador& g);
 void PagamentoFinanceiro(Gerador& g);
 Dataset LeiautePagamentoFinanceiro();
+ConsultasEnviadas ConsultasPagamentoFinanceiro(const Gerador& g);
 
 }  // namespace tceal

@@ -68,10 +68,10 @@ void cabecalhoBem(Gerador& g, Dataset& r) {
 }
 
 // Os movimentos são de todas as entidades da base: a consulta vai sem o filtro de entidade.
-void geraBens(Gerador& g, const char* arquivo, Dataset leiaute, const std::string& sql,
+void geraBens(Gerador& g, const char* arquivo, Dataset leiaute, const ConsultaEnviada& sql,
               const std::function<void(Dataset&)>& preenche) {
     if (!g.CRIAR_ARQ(g.Tipo_Arq, arquivo)) return;
-    g.SQL(sql, false);
+    g.SQL(sql);
     if (!g.percorre(leiaute, preenche)) return;
     g.Fecha_arq(g.Tipo_Arq, arquivo, leiaute.quantidade(), leiaute);
 }
@@ -90,9 +90,11 @@ Dataset LeiauteAtivoPermanente() {
          Texto("ValorAlteracao", 15), Texto("Percentual", 17)});
 }
 
+ConsultasEnviadas ConsultasAtivoPermanente(const Gerador& g) { return {NaBase(consultaAtivo(g))}; }
+
 void AtivoPermanente(Gerador& g) {
     Dataset ds = LeiauteAtivoPermanente();
-    geraBens(g, "AtivoPermanente.xml", std::move(ds), consultaAtivo(g), [&](Dataset& r) {
+    geraBens(g, "AtivoPermanente.xml", std::move(ds), ConsultasAtivoPermanente(g).front(), [&](Dataset& r) {
         const std::string numero = coluna(g, "NUMERO");
         cabecalhoBem(g, r);
         r.define("NumBem", FormataCampo("I", numero, 20));
@@ -121,9 +123,11 @@ Dataset LeiauteBemVinculado() {
                                         Texto("NumBem", 15), Texto("NumTombamento", 50), Texto("NumEmpenho", 13)});
 }
 
+ConsultasEnviadas ConsultasBemVinculado(const Gerador& g) { return {NaBase(consultaVinculo(g))}; }
+
 void BemVinculado(Gerador& g) {
     Dataset ds = LeiauteBemVinculado();
-    geraBens(g, "BemVinculado.xml", std::move(ds), consultaVinculo(g), [&](Dataset& r) {
+    geraBens(g, "BemVinculado.xml", std::move(ds), ConsultasBemVinculado(g).front(), [&](Dataset& r) {
         cabecalhoBem(g, r);
         r.define("NumBem", FormataCampo("I", coluna(g, "NUMERO"), 15));
         r.define("NumTombamento", FormataCampo("I", coluna(g, "NUMERO"), 50));

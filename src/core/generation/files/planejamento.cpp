@@ -197,8 +197,10 @@ std::string valorMeta(Dataset* metas, const std::string& cod) {
 
 }  // namespace
 
+ConsultasEnviadas ConsultasPPA(const Gerador& g) { return {DaEntidade(g, consultaPPA())}; }
+
 void PPA(Gerador& g) {
-    despesa::GeraArquivo(g, "Ppa.xml", leiautePPA(), consultaPPA(), [&](Dataset& r) {
+    despesa::GeraArquivo(g, "Ppa.xml", leiautePPA(), ConsultasPPA(g).front(), [&](Dataset& r) {
         cabecalhoOrcamento(g, r);
         r.define("CodOrgao", FormataCampo("S", g.CdsGeral.texto("CODORGAO"), 2));
         r.define("CodUndOrcamentaria", FormataCampo("S", g.CdsGeral.texto("CODUNDORCAMENTARIA"), 4));
@@ -210,8 +212,10 @@ void PPA(Gerador& g) {
     });
 }
 
+ConsultasEnviadas ConsultasLOAReceita(const Gerador& g) { return {DaEntidade(g, consultaLOAReceita())}; }
+
 void LOAReceita(Gerador& g) {
-    despesa::GeraArquivo(g, "LoaReceita.xml", leiauteLOAReceita(), consultaLOAReceita(), [&](Dataset& r) {
+    despesa::GeraArquivo(g, "LoaReceita.xml", leiauteLOAReceita(), ConsultasLOAReceita(g).front(), [&](Dataset& r) {
         cabecalhoOrcamento(g, r);
         r.define("CodOrgao", FormataCampo("S", g.CdsGeral.texto("CODORGAO"), 2));
         r.define("CodUndOrcamentaria", FormataCampo("S", g.CdsGeral.texto("CODUNDORCAMENTARIA"), 4));
@@ -228,8 +232,10 @@ void LOAReceita(Gerador& g) {
     });
 }
 
+ConsultasEnviadas ConsultasLOADespesa(const Gerador& g) { return {DaEntidade(g, consultaLOADespesa())}; }
+
 void LOADespesa(Gerador& g) {
-    despesa::GeraArquivo(g, "LoaDespesa.xml", leiauteLOADespesa(), consultaLOADespesa(), [&](Dataset& r) {
+    despesa::GeraArquivo(g, "LoaDespesa.xml", leiauteLOADespesa(), ConsultasLOADespesa(g).front(), [&](Dataset& r) {
         cabecalhoOrcamento(g, r);
         r.define("CodOrgao", FormataCampo("S", g.CdsGeral.texto("CODORGAO"), 2));
         r.define("CodUndOrcamentaria", FormataCampo("S", g.CdsGeral.texto("CODUNDORCAMENTARIA"), 4));
@@ -242,6 +248,11 @@ void LOADespesa(Gerador& g) {
         r.define("DotacaoInicial", FormataCampo("V", g.CdsGeral.texto("DOTACAOINICIAL"), 2));
         for (const char* mes : kMeses) r.define(mes, FormataCampo("V", g.CdsGeral.texto(mes), 2));
     });
+}
+
+ConsultasEnviadas ConsultasMetasFiscaisAnexoI(const Gerador& g) {
+    return {NaBase("select CGC, EMPRESA,        (select Z.LEI         from PPA_CADASTRO Z         where Z.MODULO = "
+                   "'LDO') as NUMLDO from TABEMPRESA A where A.EMPRESA = " + g.Entidade + " ")};
 }
 
 // Um registro sempre: a entidade escolhida (vazia quando não existe, como com todas) e as
@@ -257,9 +268,7 @@ void MetasFiscaisAnexoI(Gerador& g) {
         CdsXml = LePacoteDados(caminhoMetas);
         CdsXml.defineIndice("COD");
     }
-    CarregaConsulta(g.CdsGeral, g.conexao(),
-                    "select CGC, EMPRESA,        (select Z.LEI         from PPA_CADASTRO Z         where Z.MODULO = "
-                    "'LDO') as NUMLDO from TABEMPRESA A where A.EMPRESA = " + g.Entidade + " ");
+    CarregaConsulta(g.CdsGeral, g.conexao(), ConsultasMetasFiscaisAnexoI(g).front().sql);
     g.CdsGeral.primeiro();
     r.append();
     r.define("CodUndGestora", FormataCampo("I", daEntidade(g, "CGC"), 14));

@@ -36,7 +36,7 @@ void geraDeclaracao(Gerador& g, const std::string& tipo, const std::string& arqu
     const std::string arquivo = nome + ".xml";
     if (!g.CRIAR_ARQ(g.Tipo_Arq, arquivoCriar)) return;
     Dataset leiaute = leiauteDeclaracao(tipo);
-    g.SQL(consulta(g, tipo), false);
+    g.SQL(NaBase(consulta(g, tipo)));
     const bool feito = g.percorre(leiaute, [&](Dataset& r) {
         r.define("Texto", g.CdsGeral.texto("TEXTO"));
         r.define(local, FormataCampo("S", g.CdsGeral.texto("LOCAL"), 255));
@@ -51,6 +51,9 @@ void geraDeclaracao(Gerador& g, const std::string& tipo, const std::string& arqu
 }
 
 }  // namespace
+
+ConsultasEnviadas ConsultasDeclaracaoPublicacaoRGF(const Gerador& g) { return {NaBase(consulta(g, "RGF"))}; }
+ConsultasEnviadas ConsultasDeclaracaoPublicacaoRREO(const Gerador& g) { return {NaBase(consulta(g, "RREO"))}; }
 
 void DeclaracaoPublicacaoRGF(Gerador& g) { geraDeclaracao(g, "RGF", "DeclaracaoPublicacaoRGF.xml"); }
 

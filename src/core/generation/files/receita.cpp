@@ -139,6 +139,19 @@ bool TemContaAnalitica(const std::vector<std::string>& analiticos, const std::st
     return primeiro != analiticos.end() && primeiro->starts_with(prefixo);
 }
 
+// Mês a mês (de 1 ao último do período), uma consulta por nível de 1 a 10; depois a das
+// deduções sem ficha.
+ConsultasEnviadas ConsultasReceita(const Gerador& g) {
+    ConsultasEnviadas consultas;
+    const int meses = 2 * regional::leInteiro(g.Bim);
+    for (int mes = 1; mes <= meses; ++mes)
+        for (int nivel = 1; nivel <= 10; ++nivel)
+            consultas.push_back(DaEntidade(g, ConsultaReceita(g, nivel, mes),
+                                           "mês " + doisDigitos(mes) + ", nível " + std::to_string(nivel)));
+    consultas.push_back(NaBase(ConsultaDeducoesSemFicha(g)));
+    return consultas;
+}
+
 void Receita(Gerador& g) {
     if (!g.CRIAR_ARQ(g.Tipo_Arq, "Receita.xml")) return;
     Dataset r = leiauteReceita();
@@ -167,10 +180,12 @@ Dataset LeiauteReceitaArrecadada() {
          Texto("FormaArrecadacao", 1), Texto("DataRegistro", 10)});
 }
 
+ConsultasEnviadas ConsultasReceitaArrecadada(const Gerador& g) { return {DaEntidade(g, ConsultaReceitaArrecadada(g))}; }
+
 void ReceitaArrecadada(Gerador& g) {
     if (!g.CRIAR_ARQ(g.Tipo_Arq, "ReceitaArrecadada.xml")) return;
     Dataset ds = LeiauteReceitaArrecadada();
-    g.SQL(ConsultaReceitaArrecadada(g), true);
+    g.SQL(ConsultasReceitaArrecadada(g).front());
     const Dataset& q = g.CdsGeral;
     if (!g.percorre(ds, [&](Dataset& r) {
             PreencheCabecalho(g, r, q.texto("CODUNDGESTORA"), q.texto("EMPRESA"));

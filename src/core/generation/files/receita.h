@@ -3,6 +3,7 @@
 // lançamentos de arrecadação do período (ReceitaArrecadada.xml).
 #include <string>
 #include <vector>
+#include "generation/consulta_enviada.h"
 
 namespace tceal {
 
@@ -22,7 +23,9 @@ std::string ConsultaReceitaArrecadada(const Gerador& g);
 
 void Receita(Gerador& g);
 Dataset LeiauteReceita();
+ConsultasEnviadas ConsultasReceita(const Gerador& g);
 void ReceitaArrecadada(Gerador& g);
 Dataset LeiauteReceitaArrecadada();
+ConsultasEnviadas ConsultasReceitaArrecadada(const Gerador& g);
 
 }  // namespace tceal

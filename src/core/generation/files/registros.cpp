@@ -27,7 +27,7 @@ std::string ramoPlano(const std::string& colunas, const std::string& juncoes) {
 }
 
 // Orçamento inicial: orçamento e plano; períodos: a despesa.
-std::string consulta(Gerador& g, const std::string& colunas, const std::string& juncoes,
+std::string consulta(const Gerador& g, const std::string& colunas, const std::string& juncoes,
                      const std::string& filtroPeriodo = "") {
     if (g.Bim == "00") return ramo("DESORC", colunas, juncoes) + " UNION " + ramoPlano(colunas, juncoes);
     return ramo("DESDIS", colunas, juncoes) + filtroPeriodo;
@@ -37,10 +37,10 @@ std::string texto(Gerador& g, const char* coluna) { return g.CdsGeral.texto(colu
 
 // Gera um arquivo de cadastro: linha, consulta com o filtro de entidade, um registro por
 // linha e o fechamento.
-void geraCadastro(Gerador& g, const char* arquivo, Dataset leiaute, const std::string& sql,
+void geraCadastro(Gerador& g, const char* arquivo, Dataset leiaute, const ConsultaEnviada& sql,
                   const std::function<void(Dataset&)>& preenche, const char* arquivoCriar = nullptr) {
     if (!g.CRIAR_ARQ(g.Tipo_Arq, arquivoCriar ? arquivoCriar : arquivo)) return;
-    g.SQL(sql, true);
+    g.SQL(sql);
     if (!g.percorre(leiaute, preenche)) return;
     g.Fecha_arq(g.Tipo_Arq, arquivo, leiaute.quantidade(), leiaute);
 }
@@ -54,11 +54,15 @@ Dataset LeiauteOrgao() {
                                  Inteiro("Exercicio"), Texto("CodOrgao", 2), Texto("Nome", 100)});
 }
 
-void Orgao(Gerador& g) {
+ConsultasEnviadas ConsultasOrgao(const Gerador& g) {
     const std::string colunas = "A.PODER AS ORGAO, C.NOME";
     const std::string juncoes = "INNER JOIN TABPODER C ON C.PODER = A.PODER";
+    return {DaEntidade(g, consulta(g, colunas, juncoes, " WHERE A.EXTRA = 'N'") + kCadcli)};
+}
+
+void Orgao(Gerador& g) {
     Dataset ds = LeiauteOrgao();
-    geraCadastro(g, "Orgao.xml", std::move(ds), consulta(g, colunas, juncoes, " WHERE A.EXTRA = 'N'") + kCadcli,
+    geraCadastro(g, "Orgao.xml", std::move(ds), ConsultasOrgao(g).front(),
                  [&](Dataset& r) {
                      // O código no Tribunal é o da entidade escolhida, não o da linha.
                      PreencheCabecalho(g, r, texto(g, "CODUNDGESTORA"), g.Entidade);
@@ -75,7 +79,7 @@ Dataset LeiauteUnidade() {
                         Texto("Identificador", 2), Texto("Descricao", 200)});
 }
 
-void Unidade(Gerador& g) {
+ConsultasEnviadas ConsultasUnidade(const Gerador& g) {
     const std::string colunas =
         "A.PODER AS CODORGAO, A.ORGAO||A.UNIDADE AS CODUNDORCAMENTARIA, C.NOME, B.CGC AS CNPJ, "
         "C.CODAUDESP AS IDENTIFICADOR";
@@ -89,9 +93,12 @@ void Unidade(Gerador& g) {
         "INNER JOIN TABUNIDADE UC ON UC.PODER = UA.PODER AND UC.ORGAO = UA.ORGAO AND UC.UNIDADE = UA.UNIDADE "
         "WHERE UA.EMPRESA  = " + g.Entidade + ") AS IDENTIFICADOR FROM TABEMPRESA AS B WHERE B.EMPRESA = " +
         g.Entidade;
+    return {DaEntidade(g, consulta(g, colunas, juncoes, " WHERE A.EXTRA = 'N'") + sintetica)};
+}
+
+void Unidade(Gerador& g) {
     Dataset ds = LeiauteUnidade();
-    geraCadastro(g, "UndOrcamentaria.xml", std::move(ds),
-                 consulta(g, colunas, juncoes, " WHERE A.EXTRA = 'N'") + sintetica, [&](Dataset& r) {
+    geraCadastro(g, "UndOrcamentaria.xml", std::move(ds), ConsultasUnidade(g).front(), [&](Dataset& r) {
                      PreencheCabecalho(g, r, texto(g, "CODUNDGESTORA"), texto(g, "EMPRESA"));
                      r.define("CodOrgao", FormataCampo("S", texto(g, "CODORGAO"), 2));
                      r.define("CodUndOrcamentaria", FormataCampo("S", texto(g, "CODUNDORCAMENTARIA"), 4));
@@ -118,10 +125,13 @@ Dataset LeiauteFuncao() {
                                   Texto("Exercicio", 4), Texto("CodFuncao", 2), Texto("Nome", 100)});
 }
 
+ConsultasEnviadas ConsultasFuncao(const Gerador& g) {
+    return {DaEntidade(g, consulta(g, "A.FUNCAO AS CODFUNCAO, C.NOME", "INNER JOIN TABFUNCAO C ON C.FUNCAO = A.FUNCAO"))};
+}
+
 void Funcao(Gerador& g) {
     Dataset ds = LeiauteFuncao();
-    geraCadastro(g, "Funcao.xml", std::move(ds),
-                 consulta(g, "A.FUNCAO AS CODFUNCAO, C.NOME", "INNER JOIN TABFUNCAO C ON C.FUNCAO = A.FUNCAO"),
+    geraCadastro(g, "Funcao.xml", std::move(ds), ConsultasFuncao(g).front(),
                  [&](Dataset& r) {
                      PreencheCabecalho(g, r, texto(g, "CODUNDGESTORA"), texto(g, "EMPRESA"));
                      r.define("CodFuncao", FormataCampo("S", texto(g, "CODFUNCAO"), 2));
@@ -134,11 +144,14 @@ Dataset LeiauteSubFuncao() {
                                      Texto("Exercicio", 4), Texto("CodSubFuncao", 3), Texto("Nome", 100)});
 }
 
+ConsultasEnviadas ConsultasSubFuncao(const Gerador& g) {
+    return {DaEntidade(g, consulta(g, "A.SUBFUNCAO AS CODSUBFUNCAO, C.NOME",
+                                   "INNER JOIN TABSUBFUNCAO C ON C.SUBFUNCAO = A.SUBFUNCAO"))};
+}
+
 void SubFuncao(Gerador& g) {
     Dataset ds = LeiauteSubFuncao();
-    geraCadastro(g, "SubFuncao.xml", std::move(ds),
-                 consulta(g, "A.SUBFUNCAO AS CODSUBFUNCAO, C.NOME",
-                          "INNER JOIN TABSUBFUNCAO C ON C.SUBFUNCAO = A.SUBFUNCAO"),
+    geraCadastro(g, "SubFuncao.xml", std::move(ds), ConsultasSubFuncao(g).front(),
                  [&](Dataset& r) {
                      PreencheCabecalho(g, r, texto(g, "CODUNDGESTORA"), texto(g, "EMPRESA"));
                      r.define("CodSubFuncao", FormataCampo("S", texto(g, "CODSUBFUNCAO"), 3));
@@ -152,7 +165,7 @@ Dataset LeiautePrograma() {
                      Texto("CodPrograma", 4), Texto("Nome", 100), Texto("Objetivo", 255), Texto("PublicoAlvo", 255)});
 }
 
-void Programa(Gerador& g) {
+ConsultasEnviadas ConsultasPrograma(const Gerador& g) {
     const std::string colunasPrograma = "C.NOME, C.OBJETIVO, C.PUBLICO AS PUBLICOALVO";
     std::string sql =
         g.Bim == "00"
@@ -164,8 +177,12 @@ void Programa(Gerador& g) {
                             "INNER JOIN TABPROGRAMA C ON C.PROGRAMA = D.PROGRAMA")
             : ramo("DESDIS", "A.PROGRAMA AS CODPROGRAMA, " + colunasPrograma,
                    "INNER JOIN TABPROGRAMA C ON C.PROGRAMA = A.PROGRAMA");
+    return {DaEntidade(g, std::move(sql))};
+}
+
+void Programa(Gerador& g) {
     Dataset ds = LeiautePrograma();
-    geraCadastro(g, "Programa.xml", std::move(ds), sql, [&](Dataset& r) {
+    geraCadastro(g, "Programa.xml", std::move(ds), ConsultasPrograma(g).front(), [&](Dataset& r) {
         const std::string programa = texto(g, "CODPROGRAMA");
         const char* correcao = "Entre no Módulo PPA/LDO, clique no Menu Tabelas Auxiliares > 05 - Programas.";
         PreencheCabecalho(g, r, texto(g, "CODUNDGESTORA"), texto(g, "EMPRESA"));
@@ -185,13 +202,16 @@ Dataset LeiauteProjAtiv() {
                         Texto("CodProjAtividade", 4), Texto("Identificador", 2), Texto("Nome", 100)});
 }
 
+ConsultasEnviadas ConsultasProjAtiv(const Gerador& g) {
+    return {DaEntidade(g, consulta(g,
+                                   "A.PROJATIV AS CODPROJATIVIDADE, C.NOME, "
+                                   "CASE WHEN B.TIPO = 8 THEN '01' ELSE '02' END AS IDENTIFICADOR",
+                                   "INNER JOIN TABPROJATIV C ON C.PROJATIV = A.PROJATIV"))};
+}
+
 void ProjAtiv(Gerador& g) {
     Dataset ds = LeiauteProjAtiv();
-    geraCadastro(g, "ProjAtividade.xml", std::move(ds),
-                 consulta(g,
-                          "A.PROJATIV AS CODPROJATIVIDADE, C.NOME, "
-                          "CASE WHEN B.TIPO = 8 THEN '01' ELSE '02' END AS IDENTIFICADOR",
-                          "INNER JOIN TABPROJATIV C ON C.PROJATIV = A.PROJATIV"),
+    geraCadastro(g, "ProjAtividade.xml", std::move(ds), ConsultasProjAtiv(g).front(),
                  [&](Dataset& r) {
                      PreencheCabecalho(g, r, texto(g, "CODUNDGESTORA"), texto(g, "EMPRESA"));
                      r.define("CodProjAtividade", FormataCampo("S", texto(g, "CODPROJATIVIDADE"), 4));

@@ -14,11 +14,15 @@ Dataset LeiauteInfoRemessa() {
                         Texto("DataInicio", 10), Texto("DataFim", 10), Texto("DataGeracao", 10), Texto("Tipo", 1)});
 }
 
+ConsultasEnviadas ConsultasInfoRemessa(const Gerador& g) {
+    return {NaBase("select b.empresa, b.cgc, b.tipo   from tabempresa b  where b.empresa = " + g.Entidade)};
+}
+
 // Sempre um registro, ache ou não a entidade; CNPJ vazio é problema impeditivo.
 void InfoRemessa(Gerador& g) {
     if (!g.CRIAR_ARQ(g.Tipo_Arq, "InfoRemessa.xml")) return;
     Dataset r = LeiauteInfoRemessa();
-    g.SQL("select b.empresa, b.cgc, b.tipo   from tabempresa b  where b.empresa = " + g.Entidade, false);
+    g.SQL(ConsultasInfoRemessa(g).front());
     bool achou = !g.CdsGeral.fim();
     std::string cgc = achou ? g.CdsGeral.texto("cgc") : "";
     const std::string inicio = g.Bim == "00" ? "01/01/" + g.Ano : g.dtini;

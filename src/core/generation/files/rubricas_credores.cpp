@@ -20,10 +20,10 @@ bool vazio(const std::string& t) { return Apara(t).empty(); }
 
 // Linha da lista, consulta, um registro por linha e o fechamento (que não acontece
 // quando a geração é cancelada).
-void geraArquivo(Gerador& g, const char* arquivo, Dataset leiaute, const std::string& sql, bool filtro,
+void geraArquivo(Gerador& g, const char* arquivo, Dataset leiaute, const ConsultaEnviada& sql,
                  const std::function<void(Dataset&)>& preenche) {
     if (!g.CRIAR_ARQ(g.Tipo_Arq, arquivo)) return;
-    g.SQL(sql, filtro);
+    g.SQL(sql);
     if (!g.percorre(leiaute, preenche)) return;
     g.Fecha_arq(g.Tipo_Arq, arquivo, leiaute.quantidade(), leiaute);
 }
@@ -140,6 +140,14 @@ std::string ConsultaCredor(const std::string& fimPeriodo) {
            "WHERE C.EXTRA = 'N' AND B.DATAE <= '" + fimPeriodo + "' ";
 }
 
+ConsultasEnviadas ConsultasRecursoVinculado(const Gerador& g) {
+    return {DaEntidade(g, ConsultaRecursoVinculado())};
+}
+
+ConsultasEnviadas ConsultasRubricaRecDespesa(const Gerador& g) { return {NaBase(ConsultaRubricaRecDespesa(g.Entidade))}; }
+
+ConsultasEnviadas ConsultasCredor(const Gerador& g) { return {DaEntidade(g, ConsultaCredor(g.dtfim))}; }
+
 Dataset LeiauteRecursoVinculado() {
     return CriaLeiaute("RecursoVinculado",
                        {Texto("CodUndGestora", 14), Texto("CodigoUA", 4), Texto("Bimestre", 1), Texto("Exercicio", 4),
@@ -149,7 +157,7 @@ Dataset LeiauteRecursoVinculado() {
 void RecursoVinculado(Gerador& g) {
     Dataset ds = LeiauteRecursoVinculado();
     const char* correcao = "Clique no botão Cadatro de Vinculos e efetue o acerto.";
-    geraArquivo(g, "RecursoVinculado.xml", std::move(ds), ConsultaRecursoVinculado(), true, [&](Dataset& r) {
+    geraArquivo(g, "RecursoVinculado.xml", std::move(ds), ConsultasRecursoVinculado(g).front(), [&](Dataset& r) {
         const std::string vinculo = texto(g, "CODRECVINCULADO");
         PreencheCabecalho(g, r, texto(g, "CODUNDGESTORA"), texto(g, "EMPRESA"));
         r.define("CodRecVinculado", FormataCampo("S", vinculo, 9));
@@ -172,7 +180,7 @@ Dataset LeiauteRubricaRecDespesa() {
 
 void RubricaRecDespesa(Gerador& g) {
     Dataset ds = LeiauteRubricaRecDespesa();
-    geraArquivo(g, "RubricasRecDesp.xml", std::move(ds), ConsultaRubricaRecDespesa(g.Entidade), false,
+    geraArquivo(g, "RubricasRecDesp.xml", std::move(ds), ConsultasRubricaRecDespesa(g).front(),
                 [&](Dataset& r) {
                     const std::string rubrica = texto(g, "CODRUBRICA");
                     const std::string nivel{Apara(texto(g, "NIVEL"))};
@@ -200,7 +208,7 @@ void Credor(Gerador& g) {
     Dataset ds = LeiauteCredor();
     if (!g.CRIAR_ARQ(g.Tipo_Arq, "Credor.xml")) return;
     std::set<std::string> cdstemp;  // documentos já gravados no arquivo
-    g.SQL(ConsultaCredor(g.dtfim), true);
+    g.SQL(ConsultasCredor(g).front());
     for (g.CdsGeral.primeiro(); !g.CdsGeral.fim(); g.CdsGeral.proximo()) {
         const bool pessoaFisica = texto(g, "CODTIP") == "02";
         const std::string codCredor = FormataCampo("I", texto(g, "CODCREDOR"), pessoaFisica ? 11 : 14);

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "generation/consulta_enviada.h"
+
 namespace tceal {
 
 class Dataset;
@@ -11,10 +13,13 @@ class Gerador;
 
 void RecursoVinculado(Gerador& g);
 Dataset LeiauteRecursoVinculado();
+ConsultasEnviadas ConsultasRecursoVinculado(const Gerador& g);
 void RubricaRecDespesa(Gerador& g);
 Dataset LeiauteRubricaRecDespesa();
+ConsultasEnviadas ConsultasRubricaRecDespesa(const Gerador& g);
 void Credor(Gerador& g);
 Dataset LeiauteCredor();
+ConsultasEnviadas ConsultasCredor(const Gerador& g);
 
 // Nível de uma rubrica de despesa escrita com os separadores (X.X.XX.XX.XX.XX.XX.XX.XX):
 // o número, "01" a "09", do primeiro dos nove segmentos que é zero; vazio quando nenhum é.

@@ -124,9 +124,11 @@ Dataset LeiauteContaDisponibilidade() {
                         Texto("CodAgenciaBanco", 5), Texto("NumContaCorrente", 20), Texto("Classificacao", 1)});
 }
 
+ConsultasEnviadas ConsultasContaDisponibilidade(const Gerador& g) { return {DaEntidade(g, kConsultaContas)}; }
+
 void ContaDisponibilidade(Gerador& g) {
     Dataset ds = LeiauteContaDisponibilidade();
-    despesa::GeraArquivo(g, "ContaDisponibilidade.xml", std::move(ds), kConsultaContas, [&](Dataset& r) {
+    despesa::GeraArquivo(g, "ContaDisponibilidade.xml", std::move(ds), ConsultasContaDisponibilidade(g).front(), [&](Dataset& r) {
         const std::string conta = coluna(g, "NUMCONTACORRENTE");
         PreencheCabecalho(g, r, coluna(g, "CODUNDGESTORA"), coluna(g, "EMPRESA"));
         r.define("CodOrgao", FormataCampo("S", coluna(g, "CODOrgao"), 2));
@@ -161,9 +163,11 @@ Dataset LeiauteTransferencias() {
          Texto("NumContaBancariaCreditada", 20), Texto("Valor", 15), Texto("Descricao", 255)});
 }
 
+ConsultasEnviadas ConsultasTransferencias(const Gerador& g) { return {DaEntidade(g, consultaTransferencias(g))}; }
+
 void Transferencias(Gerador& g) {
     Dataset ds = LeiauteTransferencias();
-    despesa::GeraArquivo(g, "Transferencias.xml", std::move(ds), consultaTransferencias(g), [&](Dataset& r) {
+    despesa::GeraArquivo(g, "Transferencias.xml", std::move(ds), ConsultasTransferencias(g).front(), [&](Dataset& r) {
         PreencheCabecalho(g, r, coluna(g, "CODUNDGESTORA"), coluna(g, "EMPRESA"));
         r.define("Data", FormataCampo("D", coluna(g, "DATA"), 10));
         r.define("CodContaBalanceteDebitada", contaBalancete(coluna(g, "CODCONTADEBITADA")));
@@ -190,9 +194,11 @@ Dataset LeiauteRecDespExtraOrcamentarias() {
          Texto("NumDocumento", 10)});
 }
 
+ConsultasEnviadas ConsultasRecDespExtraOrcamentarias(const Gerador& g) { return {DaEntidade(g, consultaExtras(g))}; }
+
 void RecDespExtraOrcamentarias(Gerador& g) {
     Dataset ds = LeiauteRecDespExtraOrcamentarias();
-    despesa::GeraArquivo(g, "RecDespExtraOrcamentarias.xml", std::move(ds), consultaExtras(g), [&](Dataset& r) {
+    despesa::GeraArquivo(g, "RecDespExtraOrcamentarias.xml", std::move(ds), ConsultasRecDespExtraOrcamentarias(g).front(), [&](Dataset& r) {
         const std::string numero = coluna(g, "NUMERODAEXTRAORCAMENTARIA");
         const std::string dr = coluna(g, "IDENTIFICADORDR");
         PreencheCabecalho(g, r, coluna(g, "CODUNDGESTORA"), coluna(g, "EMPRESA"));

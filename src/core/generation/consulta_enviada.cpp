@@ -1,0 +1,26 @@
+#include "generation/consulta_enviada.h"
+
+#include "generation/gerador.h"
+#include "text/regional.h"
+
+namespace tceal {
+
+ConsultaEnviada NaBase(std::string sql, std::string quando) {
+    ConsultaEnviada c;
+    c.sql = std::move(sql);
+    c.quando = std::move(quando);
+    return c;
+}
+
+ConsultaEnviada DaEntidade(const Gerador& g, std::string sql, std::string quando) {
+    ConsultaEnviada c = NaBase(std::move(sql), std::move(quando));
+    c.filtro = FiltroEntidade(g);
+    return c;
+}
+
+std::string FiltroEntidade(const Gerador& g) {
+    if (g.Entidade.empty() || regional::leInteiro(g.Entidade) == 0) return {};
+    return "EMPRESA = '" + g.Entidade + "' ";
+}
+
+}  // namespace tceal
