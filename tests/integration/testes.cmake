@@ -27,6 +27,8 @@ tceal_teste(teste_balancetes integration/geracao/teste_balancetes.cpp)
 tceal_teste(teste_consultas_reescritas integration/geracao/teste_consultas_reescritas.cpp
             integration/geracao/bordas_balancetes.cpp)
 target_link_libraries(teste_consultas_reescritas PRIVATE tceal_demo)
+tceal_teste(teste_consultas_geracao integration/geracao/teste_consultas_geracao.cpp)
+target_link_libraries(teste_consultas_geracao PRIVATE tceal_demo)
 tceal_teste(teste_tesouraria integration/geracao/teste_tesouraria.cpp)
 tceal_teste(teste_patrimonio integration/geracao/teste_patrimonio.cpp)
 tceal_teste(teste_rubricas_credores integration/geracao/teste_rubricas_credores.cpp)

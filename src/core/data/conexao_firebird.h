@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Firebird {
 class IMaster;
@@ -52,9 +53,19 @@ public:
     Firebird::IMaster* mestre() const { return mestre_; }
     bool emUtf8() const { return parametros_.conjuntoCaracteres == "UTF8"; }
 
+    // Quem acompanha os comandos desta conexão recebe o texto de cada um, como foi escrito,
+    // antes de ele ir ao banco (o que uma geração pergunta, para conferir e diagnosticar).
+    void acompanhaComandos(std::function<void(std::string_view)> acompanhante) {
+        acompanhante_ = std::move(acompanhante);
+    }
+    void avisaComando(std::string_view sql) const {
+        if (acompanhante_) acompanhante_(sql);
+    }
+
 private:
     ParametrosConexao parametros_;
     std::function<void(ConexaoFirebird&)> antesDeConectar_;
+    std::function<void(std::string_view)> acompanhante_;
     Firebird::IMaster* mestre_ = nullptr;
     Firebird::IAttachment* anexo_ = nullptr;
 };

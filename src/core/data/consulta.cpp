@@ -36,6 +36,7 @@ Consulta::~Consulta() {
 }
 
 void Consulta::prepara(std::string_view sql) {
+    conexao_.avisaComando(sql);
     SqlComParametros traduzido = trocaParametrosNomeados(sql);
     nomesParametros_ = traduzido.nomes;
     valores_.assign(nomesParametros_.size(), ValorParametro{});
