@@ -249,5 +249,79 @@ TEST_F(Tceal, ConferirRemessaGravada) {
     EXPECT_EQ(tceal("conferir --pasta " + inst.banco.pasta() + " --referencia 02").saida, 4);  // falta a entidade
 }
 
+// Os títulos dos grupos de "tceal sql" ("-- ==== Orgao.XML ===="), na ordem.
+std::vector<std::string> gruposDoSql(const std::string& texto) {
+    std::vector<std::string> grupos;
+    std::istringstream linhas(texto);
+    const std::string abre = "-- ==== ", fecha = " ====";
+    for (std::string l; std::getline(linhas, l);)
+        if (l.starts_with(abre) && l.ends_with(fecha))
+            grupos.push_back(l.substr(abre.size(), l.size() - abre.size() - fecha.size()));
+    return grupos;
+}
+
+// A primeira coluna das linhas de situação que "gerar" imprime.
+std::vector<std::string> arquivosGerados(const std::string& texto) {
+    std::vector<std::string> arquivos;
+    std::istringstream linhas(texto);
+    for (std::string l; std::getline(linhas, l);)
+        if (l.find('\t') != std::string::npos) arquivos.push_back(l.substr(0, l.find('\t')));
+    return arquivos;
+}
+
+// Cada referência lista a preparação e depois os arquivos que "gerar" gera, na mesma ordem,
+// nenhum outro; com --arquivo, só as consultas dele, com o período preenchido.
+TEST_F(Tceal, SqlListaOsArquivosDeCadaReferencia) {
+    const std::string datas = " --data-inicial 15/03/2017 --data-final 20/10/2017";
+    for (std::string rr : {"00", "01", "02", "03", "04", "05", "06", "07"}) {
+        SCOPED_TRACE(rr);
+        const std::string extra = rr == "07" ? datas : "";
+        const Resultado gerado = gerar(rr, extra);
+        ASSERT_LE(gerado.saida, 2) << gerado.texto;
+        const Resultado r =
+            tceal("sql --pasta " + inst.banco.pasta() + " --referencia " + rr + " --entidade 1" + extra);
+        ASSERT_EQ(r.saida, 0) << r.texto;
+        std::vector<std::string> grupos = gruposDoSql(r.texto);
+        ASSERT_FALSE(grupos.empty());
+        EXPECT_EQ(grupos.front(), "Preparação da geração");
+        grupos.erase(grupos.begin());
+        EXPECT_EQ(grupos, arquivosGerados(gerado.texto));
+    }
+
+    Resultado r = tceal("sql --pasta " + inst.banco.pasta() + " --referencia 02 --entidade 1 --arquivo credor.xml");
+    EXPECT_EQ(r.saida, 0);
+    EXPECT_EQ(gruposDoSql(r.texto), std::vector<std::string>{"Credor.xml"});
+    EXPECT_NE(r.texto.find("B.DATAE <= '30.04.2017'"), std::string::npos) << r.texto;
+    EXPECT_NE(r.texto.find("-- filtro sobre as linhas lidas: EMPRESA = '1'\n"), std::string::npos) << r.texto;
+    r = tceal("sql --pasta " + inst.banco.pasta() + " --referencia 07 --entidade 1" + datas + " --arquivo Receita");
+    EXPECT_EQ(gruposDoSql(r.texto), std::vector<std::string>{"Receita.xml"});
+    EXPECT_NE(r.texto.find("-- quando: mês 14, nível 10\n"), std::string::npos) << r.texto;
+}
+
+TEST_F(Tceal, SqlErrosDeUsoComoGerar) {
+    inst.banco.conexao().fecha();
+    const std::string base = "sql --pasta " + inst.banco.pasta() + " --entidade 1 --referencia ";
+    struct Caso {
+        std::string argumentos;
+        int saida;
+        const char* mensagem;
+    };
+    for (const Caso& c : {Caso{"sql --pasta " + inst.banco.pasta() + " --referencia 02", 4, "falta --entidade"},
+                          Caso{base + "99", 4, "referência inválida: 99"},
+                          Caso{base + "02 --saida /tmp", 4, "opção desconhecida: --saida"},
+                          Caso{base + "02 --prosseguir", 4, "opção desconhecida: --prosseguir"},
+                          Caso{base + "02 --arquivo Nada.xml", 4, "arquivo desconhecido: Nada.xml"},
+                          Caso{base + "02 --arquivo Ppa.xml", 4, "o arquivo Ppa.xml não é gerado na referência 02"},
+                          Caso{base + "07", 3, "É necessário informar uma data Inicial!"},
+                          Caso{base + "07 --data-inicial 31/02/2017 --data-final 20/10/2017", 4, "data inválida"},
+                          Caso{"sql --pasta " + inst.banco.pasta() + " --referencia 02 --entidade 77", 4,
+                               "a entidade 77 não existe"},
+                          Caso{"sql --pasta /nao/existe --referencia 02 --entidade 1", 4, "KOVA.INI"}}) {
+        Resultado r = tceal(c.argumentos, true);
+        EXPECT_EQ(r.saida, c.saida) << c.argumentos << "\n" << r.texto;
+        EXPECT_NE(r.texto.find(c.mensagem), std::string::npos) << c.argumentos << "\n" << r.texto;
+    }
+}
+
 }  // namespace
 }  // namespace tceal
