@@ -20,6 +20,7 @@
 #include "data/conexao_firebird.h"
 #include "data/consulta.h"
 #include "dataset/carrega_consulta.h"
+#include "generation/execucao.h"
 #include "generation/files/balancete_verificacao.h"
 #include "generation/files/balancetes.h"
 #include "generation/files/receita.h"
@@ -37,16 +38,6 @@ using bench::InteracaoMuda;
 double agora() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-
-// A lista de códigos de receita que a geração carrega (db/consultas/ListaReceitas.sql).
-std::string listaReceitas() {
-    std::ifstream in(std::string(TCEAL_DB_DIR) + "/consultas/ListaReceitas.sql");
-    std::string linha, sql;
-    while (std::getline(in, linha))
-        if (!linha.starts_with("--")) sql += linha + " ";
-    sql.erase(sql.find_last_of(';'));
-    return sql;
 }
 
 struct Medida {
@@ -120,7 +111,7 @@ int main(int argc, char** argv) {
     Periodo p = PeriodoDoBimestre("06", 2017);
     g.Mes1 = p.Mes1, g.Mes2 = p.Mes2, g.dtini = p.dtini, g.dtfim = p.dtfim;
     g.OrgaoReceita = "99", g.UnidadeReceita = "9999";
-    CarregaConsulta(g.cdsVer, c, listaReceitas());
+    CarregaConsulta(g.cdsVer, c, ConsultaListaReceitas());
 
     std::printf("\n%-22s %10s %10s %7s %9s  %s\n", "gerador", "gerador s", "motor s", "razão", "consultas",
                 "consulta mais lenta (s)");

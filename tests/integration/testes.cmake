@@ -29,6 +29,10 @@ tceal_teste(teste_consultas_reescritas integration/geracao/teste_consultas_reesc
 target_link_libraries(teste_consultas_reescritas PRIVATE tceal_demo)
 tceal_teste(teste_consultas_geracao integration/geracao/teste_consultas_geracao.cpp)
 target_link_libraries(teste_consultas_geracao PRIVATE tceal_demo)
+# Cada consulta que "tceal sql" mostra, das referências 00 a 07, executada no isql sobre uma
+# demonstração nova.
+add_test(NAME verifica_consultas
+         COMMAND ${PROJECT_SOURCE_DIR}/db/verifica_consultas.sh $<TARGET_FILE:tceal> $<TARGET_FILE:tceal-cria-demo>)
 tceal_teste(teste_tesouraria integration/geracao/teste_tesouraria.cpp)
 tceal_teste(teste_patrimonio integration/geracao/teste_patrimonio.cpp)
 tceal_teste(teste_rubricas_credores integration/geracao/teste_rubricas_credores.cpp)

@@ -1,2 +1,0 @@
--- Traducao de erros: base bloqueada para manutencao
-SELECT BLOQBANCO, BLOQNOME, BLOQMSG FROM CADCLI;

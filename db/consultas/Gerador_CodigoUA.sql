@@ -1,2 +1,0 @@
--- Janela do gerador: codigo SICAP das entidades
-SELECT EMPRESA, CGC, CODAUDESP FROM TABEMPRESA;

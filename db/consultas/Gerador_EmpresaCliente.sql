@@ -1,2 +1,0 @@
--- Janela do gerador: entidade da instalacao
-SELECT EMPRESA FROM CADCLI ;

@@ -1,2 +1,0 @@
--- Janela do gerador: lista de entidades
-SELECT * FROM TABEMPRESA ORDER BY  NOME ASC;

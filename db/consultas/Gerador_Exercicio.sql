@@ -1,2 +1,0 @@
--- Janela do gerador: exercicio
-SELECT MEXER FROM CADCLI;

@@ -1,2 +1,0 @@
--- Tipo Conta Banc.: contas bancarias
-SELECT A.* FROM DESCON A;

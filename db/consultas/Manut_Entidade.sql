@@ -1,2 +1,0 @@
--- Unidade Gestora: entidades e codigo SICAP
-select * from TABEMPRESA;

@@ -1,2 +1,0 @@
--- Tipo Ficha Extra: fichas extraorcamentarias
-SELECT * FROM EXTRA ORDER BY EXTRA;

@@ -1,2 +1,0 @@
--- Lista de vinculos do TCE/AL
-select a.* from videz_vinculo a;

@@ -1,2 +1,0 @@
--- Lista de grupos do TCE/AL
-SELECT A.* FROM VIDEZ_GRUPO A ORDER BY A.GRUPO;

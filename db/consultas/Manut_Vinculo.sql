@@ -1,2 +1,0 @@
--- Vinculo TCE/AL: vinculos do KOVA usados por fichas ou contas
-SELECT a.* FROM VINCODIGO a where ((exists (select b.vingrupo from desdis b where b.vingrupo = a.vingrupo and b.vincodigo = a.vincodigo)) or (exists (select b.vingrupo from recdis b where b.vingrupo = a.vingrupo and b.vincodigo = a.vincodigo)) or (exists (select b.vingrupo from descon b where b.vingrupo = a.vingrupo and b.vincodigo = a.vincodigo))) order by a.vingrupo, a.vincodigo ;

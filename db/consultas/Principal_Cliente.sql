@@ -1,2 +1,0 @@
--- Janela principal: barra de status
-select clnt1,mexer from cadcli;

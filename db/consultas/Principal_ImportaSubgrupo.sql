@@ -1,2 +1,0 @@
--- Janela principal: importacao de VIDEZ_SUBGRUPO.XML
-SELECT A.* FROM VIDEZ_SUBGRUPO A;

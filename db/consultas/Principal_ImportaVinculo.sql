@@ -1,2 +1,0 @@
--- Janela principal: importacao de VIDEZ_DESDOBRO.XML
-SELECT A.* FROM VIDEZ_VINCULO A;

@@ -1,2 +1,0 @@
--- Consistencia da receita: total do diario (razao) do TCE. Periodo 01.03.2017 a 30.04.2017, entidade 1
-SELECT CAST(SUM(CREDI)-SUM(DEBIT) AS NUMERIC(14,2)) TOTAL FROM CONDIA_TCE WHERE DATAE>='01.03.2017' AND DATAE<='30.04.2017' AND ((BALCO LIKE '6212%') OR (BALCO LIKE '6213%'))AND IE NOT IN ('32','33','34') AND UG = '1';

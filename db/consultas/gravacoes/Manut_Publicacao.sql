@@ -1,2 +1,0 @@
--- Publ. RGF/RREO: nova publicacao
-INSERT INTO VIDEZ_PUBL (TIPO, BIMESTRE, EXERCICIO, DATA, LOCAL, TEXTO) VALUES ('RGF', '2', '2017', '10.05.2017', 'DIARIO OFICIAL', 'Texto da publicacao');
