@@ -2,6 +2,7 @@
 // Balancete de verificação (BalanceteVerificacao.xml): as contas do plano do TCE, nível a
 // nível, com o saldo anterior, o movimento do período e o movimento até o fim do período.
 #include <string>
+
 #include "generation/consulta_enviada.h"
 
 namespace tceal {

@@ -3,6 +3,7 @@
 // classificação e vínculo, e o da receita (BalanceteReceita.xml), uma linha por código de
 // receita em cada nível.
 #include <string>
+
 #include "generation/consulta_enviada.h"
 
 namespace tceal {

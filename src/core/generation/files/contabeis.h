@@ -3,6 +3,7 @@
 // entre eventos e contas no exercício e os lançamentos do período com os seus eventos.
 #include <string>
 #include <string_view>
+
 #include "generation/consulta_enviada.h"
 
 namespace tceal {

@@ -1,7 +1,6 @@
 #pragma once
 // Arquivos de empenho: cada movimento (empenho, reforço, anulação) do ano até o fim do
 // período, com a classificação completa, e os lançamentos do próprio período.
-
 #include "generation/consulta_enviada.h"
 
 namespace tceal {

@@ -1,7 +1,6 @@
 #pragma once
 // Arquivos de liquidação: cada liquidação (e estorno) do ano até o fim do período, e os
 // comprovantes das liquidações positivas, com a conferência das notas fiscais.
-
 #include "generation/consulta_enviada.h"
 
 namespace tceal {

@@ -1,7 +1,6 @@
 #pragma once
 // Arquivos de pagamento: pagamentos orçamentários, retenções creditadas à receita e o lado
 // financeiro (conta, cheque), do ano até o fim do período, agrupados por chave.
-
 #include "generation/consulta_enviada.h"
 
 namespace tceal {

@@ -1,7 +1,6 @@
 #pragma once
 // Arquivos do patrimônio: os movimentos dos bens permanentes no período (aquisição,
 // reavaliação ou depreciação, baixa) e o empenho que comprou cada bem.
-
 #include "generation/consulta_enviada.h"
 
 namespace tceal {

@@ -3,6 +3,7 @@
 // lançamentos de arrecadação do período (ReceitaArrecadada.xml).
 #include <string>
 #include <vector>
+
 #include "generation/consulta_enviada.h"
 
 namespace tceal {

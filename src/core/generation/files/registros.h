@@ -1,7 +1,6 @@
 #pragma once
 // Arquivos de cadastro do orçamento: órgãos, unidades orçamentárias, funções, subfunções,
 // programas e projetos/atividades.
-
 #include "generation/consulta_enviada.h"
 
 namespace tceal {

@@ -1,6 +1,5 @@
 #pragma once
 // Cabeçalho da remessa: qual entidade, período e datas ela cobre.
-
 #include "generation/consulta_enviada.h"
 
 namespace tceal {

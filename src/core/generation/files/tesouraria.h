@@ -1,7 +1,6 @@
 #pragma once
 // Arquivos da tesouraria: contas de disponibilidade (caixa e bancos), transferências entre
 // as contas da entidade e receitas e despesas extraorçamentárias do período.
-
 #include "generation/consulta_enviada.h"
 
 namespace tceal {
