@@ -1,5 +1,5 @@
 # Testes de unidade
-tceal_teste(teste_config unit/config/teste_ini.cpp unit/config/teste_pasta_configuracao.cpp unit/config/teste_caminho_base.cpp)
+tceal_teste(teste_config unit/config/teste_ini.cpp unit/config/teste_pasta_configuracao.cpp unit/config/teste_pasta_programa.cpp unit/config/teste_caminho_base.cpp)
 tceal_teste(teste_texto unit/texto/teste_texto.cpp)
 tceal_teste(teste_formata_campo unit/geracao/teste_formata_campo.cpp)
 tceal_teste(teste_dataset unit/dataset/teste_dataset.cpp)
