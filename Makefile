@@ -6,7 +6,7 @@ BUILD_SAN ?= build-san
 BUILD_FUZZ ?= build-fuzz
 EXECUCOES  ?= 1000000
 
-.PHONY: all deps configure build test test-sanitizadores fuzz demo screenshots clean
+.PHONY: all deps configure build test test-sanitizadores fuzz demo package screenshots clean
 
 all: build
 
@@ -46,6 +46,11 @@ fuzz: deps
 
 demo: build
 	@BUILD=$(BUILD) scripts/demo.sh
+
+# O pacote Debian (CPack) dos programas compilados: $(BUILD)/tceal_<versão>_<arquitetura>.deb.
+package: build
+	@cd $(BUILD) && cpack >/dev/null
+	@ls $(BUILD)/tceal_*.deb
 
 # Telas de amostra das janelas (PNG) e o log impresso em PDF, sobre a demonstração.
 screenshots: build

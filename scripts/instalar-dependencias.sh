@@ -9,6 +9,7 @@ pacotes=(
   libxml2-dev libxml2-utils
   firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2
   qt6-base-dev fonts-dejavu-core poppler-utils
+  dpkg-dev lintian
 )
 
 faltam=()

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ajuda/ajuda.h"
 #include "conferencia/confere_pasta.h"
 #include "conferencia/conferencia_geracao.h"
 #include "conferencia/problemas_conferencia.h"
@@ -36,42 +37,6 @@ namespace {
 using namespace tceal;
 
 enum Saida { Gerado = 0, Indicativos = 1, Impeditivos = 2, NaoGerado = 3, ErroUso = 4 };
-
-const char* const kUso =
-    "uso:\n"
-    "  tceal gerar --pasta DIR --referencia RR --entidade N --saida DIR\n"
-    "              [--data-inicial DD/MM/AAAA --data-final DD/MM/AAAA] [--prosseguir]\n"
-    "  tceal log --pasta DIR\n"
-    "  tceal exigibilidade --pasta DIR --referencia 03|06 --entidade N --saida DIR\n"
-    "  tceal conferir --pasta DIR --referencia RR --entidade N\n"
-    "                 [--data-inicial DD/MM/AAAA --data-final DD/MM/AAAA]\n"
-    "  tceal conferir --remessa DIR\n"
-    "  tceal sql --pasta DIR --referencia RR --entidade N\n"
-    "            [--data-inicial DD/MM/AAAA --data-final DD/MM/AAAA] [--arquivo NOME]\n"
-    "  tceal --help | --version\n"
-    "\n"
-    "gerar   gera os arquivos da remessa ao TCE-AL (SICAP) da referência RR (00 orçamento,\n"
-    "        01 a 06 bimestres, 07 prestação de contas com as datas) e da entidade N\n"
-    "        (o código de TABEMPRESA.EMPRESA) em DIR/BIM<RR><ano> ou DIR/ORC_INICIAL.\n"
-    "        --pasta é a pasta do programa, com o KOVA.INI. Sem terminal, uma conferência\n"
-    "        que falha para a geração, a não ser com --prosseguir. Ctrl+C, SIGTERM e SIGHUP\n"
-    "        cancelam (a pasta da remessa fica como estava).\n"
-    "log     mostra o log de erros da última geração (LOG_VIDEZ.XML da pasta do programa):\n"
-    "        arquivo, tipo, problema e correção, separados por tabulação.\n"
-    "exigibilidade\n"
-    "        grava o relatório de exigibilidades (RelExigibilidades.xml) direto em DIR: os\n"
-    "        empenhos de contratos acima de 650000 do 1º semestre (03) ou do 2º (06), de todas\n"
-    "        as entidades, com liquidações e pagamentos. Os problemas se somam ao log de erros\n"
-    "        guardado. Ctrl+C cancela.\n"
-    "sql     mostra, sem executá-las, as consultas que \"gerar\" mandaria ao banco para a\n"
-    "        referência e a entidade, com o período e a entidade preenchidos: primeiro as da\n"
-    "        preparação, depois as de cada arquivo (ou só as do arquivo NOME, como na lista\n"
-    "        de situação). Cada uma termina em \";\" e traz em comentário, quando há, a base,\n"
-    "        os parâmetros, quando vai e o filtro de entidade aplicado às linhas lidas.\n"
-    "\n"
-    "saída: 0 gerado sem problemas; 1 com problemas indicativos; 2 com impeditivos ou com\n"
-    "       arquivo não gravado; 3 nada gerado (conferência, recusa, cancelamento); 4 erro de\n"
-    "       uso, configuração, banco ou pasta em que não se pode gravar.\n";
 
 struct Argumentos {
     std::string comando;
@@ -115,6 +80,12 @@ std::string exige(const Argumentos& a, const std::string& nome) {
 std::string opcional(const Argumentos& a, const std::string& nome) {
     auto i = a.opcoes.find(nome);
     return i == a.opcoes.end() ? "" : i->second;
+}
+
+// Sem --pasta, a pasta do programa é a da regra de LocalizaPastaPrograma (a do executável ou,
+// no programa instalado em /usr/bin, a do usuário).
+void definePasta(const Argumentos& a) {
+    if (std::string pasta = opcional(a, "pasta"); !pasta.empty()) DefinePastaPrograma(pasta);
 }
 
 // Data que não existe (31/02/2017) é erro de uso, dito com a opção que a trouxe.
@@ -167,7 +138,7 @@ int saidaDe(FimGeracao fim) {
 
 int gerar(const Argumentos& a) {
     aceitaSo(a, {"pasta", "referencia", "entidade", "saida", "data-inicial", "data-final"});
-    DefinePastaPrograma(exige(a, "pasta"));
+    definePasta(a);
     EscolhasGeracao e;
     e.referencia = itemReferencia(exige(a, "referencia"));
     e.local = exige(a, "saida");
@@ -190,7 +161,7 @@ int gerar(const Argumentos& a) {
 int exigibilidade(const Argumentos& a) {
     aceitaSo(a, {"pasta", "referencia", "entidade", "saida"});
     if (a.prosseguir) throw ErroUsoLinha("opção desconhecida: --prosseguir");
-    DefinePastaPrograma(exige(a, "pasta"));
+    definePasta(a);
     const std::string rr = exige(a, "referencia");
     if (rr != "03" && rr != "06") throw ErroUsoLinha("referência inválida: " + rr + " (use 03 ou 06)");
     EscolhasGeracao e;
@@ -225,7 +196,7 @@ void imprime(Dataset& log) {
 int log(const Argumentos& a) {
     aceitaSo(a, {"pasta"});
     if (a.prosseguir) throw ErroUsoLinha("opção desconhecida: --prosseguir");
-    DefinePastaPrograma(exige(a, "pasta"));
+    definePasta(a);
     if (!std::filesystem::exists(ArquivoLogErros())) {
         std::cerr << "Não há log de erros em " << ArquivoLogErros().string() << std::endl;
         return Gerado;
@@ -261,7 +232,7 @@ void confereArquivo(const std::string& arquivo, const std::string& Bim) {
 int sql(const Argumentos& a) {
     aceitaSo(a, {"pasta", "referencia", "entidade", "data-inicial", "data-final", "arquivo"});
     if (a.prosseguir) throw ErroUsoLinha("opção desconhecida: --prosseguir");
-    DefinePastaPrograma(exige(a, "pasta"));
+    definePasta(a);
     EscolhasGeracao e;
     e.referencia = itemReferencia(exige(a, "referencia"));
     e.dataInicial = dataOpcional(a, "data-inicial");
@@ -295,7 +266,7 @@ int conferir(const Argumentos& a) {
     if (a.prosseguir) throw ErroUsoLinha("opção desconhecida: --prosseguir");
     if (a.opcoes.count("remessa")) return confereRemessa(a);
     aceitaSo(a, {"pasta", "referencia", "entidade", "data-inicial", "data-final"});
-    DefinePastaPrograma(exige(a, "pasta"));
+    definePasta(a);
     EscolhasGeracao e;
     e.referencia = itemReferencia(exige(a, "referencia"));
     e.dataInicial = opcional(a, "data-inicial");
@@ -330,7 +301,7 @@ int main(int argc, char** argv) {
             return Gerado;
         }
         if (a.comando == "--help") {
-            std::cout << kUso;
+            std::cout << ajuda::TextoAjuda(ajuda::AjudaTceal());
             return Gerado;
         }
         if (a.comando == "gerar") return gerar(a);
@@ -340,7 +311,7 @@ int main(int argc, char** argv) {
         if (a.comando == "sql") return sql(a);
         throw ErroUsoLinha(a.comando.empty() ? "falta o comando" : "comando desconhecido: " + a.comando);
     } catch (const ErroUsoLinha& e) {
-        std::cerr << "tceal: " << e.what() << "\n\n" << kUso;
+        std::cerr << "tceal: " << e.what() << "\n\n" << ajuda::TextoAjuda(ajuda::AjudaTceal());
     } catch (...) {
         // O tratador da aplicação mostra as suas mensagens em stderr ("Título: texto"). O que
         // ele não mostra (erro antes da primeira leitura do KOVA.INI, ou que a tradução cala)

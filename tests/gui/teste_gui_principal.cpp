@@ -1,4 +1,4 @@
-// Janela principal: início sem base, início com a importação dos vínculos, título com
+// Janela principal: início sem KOVA.INI, início sem base, início com a importação dos vínculos, título com
 // "design", "Sair" e "Log de Erros". As caixas são respondidas pelo roteiro.
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -44,6 +44,7 @@ void clica(QWidget& janela, const char* botao) {
 class TesteJanelaPrincipal : public QObject {
     Q_OBJECT
 private slots:
+    void semKovaDizOndeProcurouEComoInstalar();
     void baseAusenteMostraAMensagemETermina();
     void inicioPreencheASituacaoEImportaOsVinculos();
     void inicioSemOsArquivosDosVinculosAvisa();
@@ -53,6 +54,33 @@ private slots:
     void logDeErrosComArquivoAbreAPrevia();
     void parametrosHabilitadosEReceitasOculto();
 };
+
+// O programa recém-instalado, numa pasta sem KOVA.INI: não um erro de conexão, mas onde
+// procurou, como fazer a instalação e como criar a demonstração ali; e termina.
+void TesteJanelaPrincipal::semKovaDizOndeProcurouEComoInstalar() {
+    teste::PastaTemporaria pasta;
+    DefinePastaPrograma(pasta.caminho());
+    caixas::ligaRoteiro();
+    caixas::limpaRegistro();
+    InteracaoJanela ui;
+    TDM dm(ui);
+    JanelaPrincipal janela({dm, ui, false});
+    QSignalSpy encerrou(&janela, &JanelaPrincipal::encerramentoPedido);
+    janela.show();
+    QTRY_VERIFY(janela.inicializada());
+    QCOMPARE(encerrou.count(), 1);
+    QVERIFY(!janela.isVisible());
+    const std::string p = pasta.caminho().string();
+    QCOMPARE(CaixasMostradas(),
+             std::vector<std::string>{
+                 "Atenção: Arquivo de configuração não encontrado: " + p + "/KOVA.INI\nPasta do programa: " + p +
+                 " (a dada com --pasta).\n\nSem ele não se sabe onde está a base de dados do exercício. Copie o "
+                 "KOVA.INI da instalação do KOVA para essa pasta (criando-a, se preciso) ou indique a pasta do "
+                 "programa com --pasta, e tente de novo.\n\nPara conhecer o programa com o município de "
+                 "demonstração, crie-o nessa pasta com:\ntceal-cria-demo --pasta " + p});
+    QCOMPARE(caixas::mostradas().back().icone, Icone::Aviso);
+    DefinePastaPrograma({});
+}
 
 void TesteJanelaPrincipal::baseAusenteMostraAMensagemETermina() {
     teste::PastaTemporaria pasta;

@@ -10,10 +10,15 @@ namespace tceal {
 
 // O KOVA.INI que o programa lê (o da pasta de configuração, com qualquer caixa no nome).
 std::filesystem::path ArquivoKova();
+bool KovaExiste();
+
+// Sem o KOVA.INI: onde ele foi procurado (a pasta do programa e por que ela), como fazer a
+// instalação e como criar ali a demonstração. A mesma mensagem nas duas frentes.
+std::string MensagemSemKova();
 
 // Levanta tceal::Erro, com a mensagem do que falta e do que fazer, quando o KOVA.INI não
-// existe, quando a chave Ano está vazia ou quando, no acesso local, Caminho_Base_Dados está
-// vazio.
+// existe (MensagemSemKova), quando a chave Ano está vazia ou quando, no acesso local,
+// Caminho_Base_Dados está vazio.
 void ConfereKova();
 
 // "Configuração: <KOVA.INI> [KOVA] Ano=...; Servidor=...; Caminho_Base_Dados=..." e

@@ -12,11 +12,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path& pastaDefinida() {
-    static fs::path pasta;
-    return pasta;
-}
-
 struct Tratador {
     std::function<void()> instalador;
     bool instalado = false;
@@ -67,19 +62,6 @@ bool copiaParaUsuario(const fs::path& arquivoPrograma, const fs::path& pastaUsua
 }
 
 }  // namespace
-
-fs::path PastaPrograma() {
-    if (!pastaDefinida().empty()) return pastaDefinida();
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::current_path() : exe.parent_path();
-}
-
-void DefinePastaPrograma(const fs::path& pasta) {
-    std::error_code ec;
-    pastaDefinida() = pasta.empty() ? pasta : fs::absolute(pasta, ec);
-    if (ec) pastaDefinida() = pasta;
-}
 
 void DefineInstaladorTratador(std::function<void()> instalador) {
     tratador() = Tratador{std::move(instalador), false};

@@ -8,13 +8,9 @@
 #include <string_view>
 
 #include "config/ini.h"
+#include "config/pasta_programa.h"
 
 namespace tceal {
-
-// Pasta do executável (de /proc/self/exe), ou a que DefinePastaPrograma deu (--pasta DIR).
-std::filesystem::path PastaPrograma();
-// Caminho vazio volta à pasta do executável.
-void DefinePastaPrograma(const std::filesystem::path& pasta);
 
 // Pasta (texto terminado em separador) de onde ler o arquivo: a do programa ou, em servidor
 // de terminais (TERMINAL_SERVICES=S), a do usuário em APPDATA/Tesselan/KOVA_8, para onde o

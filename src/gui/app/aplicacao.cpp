@@ -6,6 +6,8 @@ namespace tceal::gui {
 
 Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("TCE-AL"));
+    // A entrada do menu (tceal.desktop): o ambiente liga a janela a ela e ao seu ícone.
+    setDesktopFileName(QStringLiteral("tceal"));
 }
 
 bool Aplicacao::notify(QObject* destino, QEvent* evento) {

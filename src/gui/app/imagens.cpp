@@ -124,6 +124,19 @@ void emblema(QPainter& p) {
     p.drawEllipse(QPointF(50, 12), 5, 5);
 }
 
+// O mesmo desenho está à mão em pacote/tceal.svg, o ícone escalável do menu.
+void programa(QPainter& p) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(24, 24, 24));
+    p.drawRoundedRect(QRectF(2, 2, 96, 96), 18, 18);
+    p.save();
+    p.translate(50, 50);
+    p.scale(0.78, 0.78);
+    p.translate(-50, -48);
+    emblema(p);
+    p.restore();
+}
+
 void sucesso(QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(30, 150, 60));
@@ -212,6 +225,7 @@ void desenha(QPainter& p, Figura f) {
     case Figura::Cancelar: return circuloComX(p, QColor(200, 40, 40));
     case Figura::Exigibilidade: return exigibilidade(p);
     case Figura::Emblema: return emblema(p);
+    case Figura::Programa: return programa(p);
     case Figura::Sucesso: return sucesso(p);
     case Figura::Indicativo: return indicativo(p);
     case Figura::Impeditivo: return circuloComX(p, QColor(200, 30, 30));

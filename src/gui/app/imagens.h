@@ -17,6 +17,7 @@ enum class Figura {
     Cancelar,      // círculo vermelho com X
     Exigibilidade, // página com cifrão
     Emblema,       // balança do Tribunal
+    Programa,      // ícone do programa (janela, menu): o emblema num quadro escuro
     Sucesso,
     Indicativo,
     Impeditivo,

@@ -37,7 +37,7 @@ QLabel* rotulo(const QString& texto, const char* nome, const QString& estilo, QW
 JanelaPrincipal::JanelaPrincipal(ContextoGui contexto, QWidget* pai) : QMainWindow(pai), ctx_(contexto) {
     setObjectName(QStringLiteral("FrmPrincipalVERIZ2014"));
     ctx_.ui.definePai(this);
-    setWindowIcon(imagens::icone(imagens::Figura::Emblema));
+    setWindowIcon(imagens::icone(imagens::Figura::Programa));
     auto* corpo = new QWidget(this);
     auto* vertical = new QVBoxLayout(corpo);
     vertical->setContentsMargins(0, 0, 0, 0);

@@ -1,11 +1,13 @@
 // tceal-gui: o módulo TCE/AL com janelas.
 //   tceal-gui [--pasta DIR] [design]
-// A pasta do programa (KOVA.INI, LOG_VIDEZ.XML) é a do executável, ou DIR. "design" como
-// segundo argumento põe " (Debug)" no título e grava as cópias de depuração dos leiautes.
+// A pasta do programa (KOVA.INI, LOG_VIDEZ.XML) é DIR ou, sem --pasta, a da regra de
+// LocalizaPastaPrograma. "design" como segundo argumento põe " (Debug)" no título e grava as
+// cópias de depuração dos leiautes.
 #include <cstdio>
 
 #include <QStringList>
 
+#include "ajuda/ajuda.h"
 #include "app/aplicacao.h"
 #include "app/interacao_janela.h"
 #include "app/janela_principal.h"
@@ -45,7 +47,7 @@ int main(int argc, char** argv) {
     gui::Aplicacao app(argc, argv);  // título da aplicação "TCE-AL"
     Argumentos a = leArgumentos(app.arguments());
     if (!a.valido) {
-        std::fprintf(stderr, "uso: tceal-gui [--pasta DIR] [design]\n");
+        std::fputs(ajuda::TextoAjuda(ajuda::AjudaTcealGui()).c_str(), stderr);
         return 2;
     }
     if (!a.pasta.isEmpty()) DefinePastaPrograma(a.pasta.toStdString());

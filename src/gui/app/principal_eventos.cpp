@@ -14,6 +14,7 @@
 #include "app/interacao_janela.h"
 #include "app/janela_aguarde.h"
 #include "app/janela_principal.h"
+#include "config/confere_kova.h"
 #include "data/tdm.h"
 #include "dataset/pacote_dados.h"
 #include "errors/app_exception.h"
@@ -49,6 +50,13 @@ void JanelaPrincipal::aoMostrar() {
 }
 
 bool JanelaPrincipal::conecta() {
+    // Sem instalação (o programa recém-instalado, por exemplo): onde procurou e o que fazer,
+    // não um erro de conexão.
+    if (!KovaExiste()) {
+        caixas::mensagem(this, "Atenção", MensagemSemKova(), Icone::Aviso);
+        encerra();
+        return false;
+    }
     try {
         ctx_.dm.abreConexao();
     } catch (...) {

@@ -84,7 +84,9 @@ std::string sobraDeGeracaoMorta(CenarioFalha& c) {
 const std::vector<Falha>& catalogo() {
     static const std::vector<Falha> falhas = {
         // Configuração
-        {"KovaIniAusente", semKova, 4, {"Arquivo de configuração não encontrado: ", "KOVA.INI", "Copie o KOVA.INI"}},
+        {"KovaIniAusente", semKova, 4,
+         {"Arquivo de configuração não encontrado: ", "KOVA.INI", "Pasta do programa: ", " (a dada com --pasta)",
+          "Copie o KOVA.INI", "tceal-cria-demo --pasta "}},
         {"AnoVazio", [](CenarioFalha& c) { return kovaLocal(c, "", c.pasta()); }, 4,
          {"A chave Ano da seção [KOVA]", "está vazia", "Ano=2017"}},
         {"CaminhoBaseDadosVazio", [](CenarioFalha& c) { return kovaLocal(c, "2017", ""); }, 4,

@@ -93,6 +93,19 @@ TEST_F(Tceal, ErrosDeUsoEDeConfiguracao) {
     EXPECT_EQ(tceal("--help").saida, 0);
 }
 
+// Sem --pasta, o tceal de uma compilação (fora de /usr, com gravação) usa a pasta do executável,
+// e a mensagem do KOVA.INI que falta diz qual é e por quê.
+TEST_F(Tceal, SemPastaAPastaDoExecutavel) {
+    const std::string pasta = fs::path(TCEAL_BIN).parent_path().string();
+    Resultado r = tceal("gerar --referencia 02 --entidade 1 --saida " + inst.saida.string(), true);
+    EXPECT_EQ(r.saida, 4);
+    EXPECT_NE(r.texto.find("Arquivo de configuração não encontrado: " + pasta + "/KOVA.INI\nPasta do programa: " +
+                           pasta + " (a pasta do executável)."),
+              std::string::npos)
+        << r.texto;
+    EXPECT_EQ(tceal("log", true).texto, "Não há log de erros em " + pasta + "/LOG_VIDEZ.XML\n");
+}
+
 // Um empenho de 15/03/2017 num contrato de 700000,00, da entidade 1.
 void insereEmpenhoDeContrato(teste::BancoTeste& b) {
     b.insere("DESFOR", {{"CODIF", 1}, {"CODTIP", "01"}, {"INSMF", "98.765.432/0001-10"}});
@@ -136,7 +149,7 @@ TEST_F(Tceal, Exigibilidade) {
     }
     EXPECT_EQ(tceal(pasta + " --referencia 03 --prosseguir" + saida).saida, 4);
     EXPECT_EQ(tceal("exigibilidade --pasta " + inst.banco.pasta() + " --entidade 77 --referencia 03" + saida).saida, 4);
-    EXPECT_NE(tceal("--help").texto.find("tceal exigibilidade --pasta DIR --referencia 03|06 --entidade N --saida DIR"),
+    EXPECT_NE(tceal("--help").texto.find("tceal exigibilidade [--pasta DIR] --referencia 03|06 --entidade N --saida DIR"),
               std::string::npos);
 }
 
