@@ -52,19 +52,6 @@ std::vector<Referencia> referencias() {
     return r;
 }
 
-// A lista de códigos de receita que a geração carrega antes dos geradores.
-const char* const kListaReceitas =
-    "SELECT DISTINCT (CASE WHEN  Z.CODRE IS NOT NULL THEN A.CODRE ELSE A.CODRE_ORIGEM END) AS CODRE, "
-    "(SELECT RECTAB.NIVEL FROM RECTAB WHERE RECTAB.VALIDO = 'S' AND RECTAB.CODRE = "
-    "(CASE WHEN  Z.CODRE IS NOT NULL THEN A.CODRE ELSE A.CODRE_ORIGEM END)) AS NIVEL, "
-    "(SELECT RECTAB.TIPO FROM RECTAB WHERE RECTAB.VALIDO = 'S' AND RECTAB.CODRE = "
-    "(CASE WHEN  Z.CODRE IS NOT NULL THEN A.CODRE ELSE A.CODRE_ORIGEM END)) AS TIPO "
-    "FROM RECTAB A LEFT JOIN RECTAB Z ON Z.CODRE = A.CODRE_ORIGEM AND Z.TIPO = 'S' "
-    "WHERE (A.VALIDO = 'S') AND ((A.IMPORTADO = 'S') OR EXISTS (SELECT Z.CODRE FROM RECTAB Z "
-    "WHERE Z.IMPORTADO = 'N' AND Z.VALIDO = 'S' AND A.CODRE = Z.CODRE AND EXISTS (SELECT Y.CODRE "
-    "FROM RECTAB Y WHERE Y.IMPORTADO = 'S' AND Y.TIPO = 'S' AND Y.CODRE = Z.CODRE_ORIGEM AND "
-    "Z.VALIDO = 'S'))) AND (COALESCE(A.ENVIADO_TCE,'N') <> 'S')";
-
 std::string le(const fs::path& arquivo) {
     std::ifstream in(arquivo, std::ios::binary);
     std::stringstream s;
@@ -115,7 +102,7 @@ protected:
         g.Mes1 = r.periodo.Mes1, g.Mes2 = r.periodo.Mes2, g.dtini = r.periodo.dtini, g.dtfim = r.periodo.dtfim;
         g.ConexaoEventos = eventos.get(), g.cdsEventos = &catalogo;
         g.OrgaoReceita = "99", g.UnidadeReceita = "9999";
-        CarregaConsulta(g.cdsVer, *conexao, kListaReceitas);
+        CarregaConsulta(g.cdsVer, *conexao, teste::kListaReceitas);
         gera(g);
         return le(pasta.caminho() / pastaSaida / arquivo) + "\nlog: " + std::to_string(g.CdsLog.quantidade()) +
                (g.ErroGeral ? " com erro" : "");
