@@ -1,5 +1,5 @@
-// Balancetes da despesa e de verificação e relação de eventos contábeis na demonstração em
-// escala (100 por padrão), 6º bimestre, entidade 1, tudo na mesma execução:
+// Balancetes da despesa, de verificação e da receita, receita e relação de eventos contábeis
+// na demonstração em escala (100 por padrão), 6º bimestre, entidade 1, tudo na mesma execução:
 //   1. cada gerador (consultas de conjunto, arquivo gravado) contra as consultas literais no
 //      motor, com as linhas descartadas;
 //   2. a geração inteira (a de tceal gerar) contra o tempo que o motor gastou nas suas
@@ -21,12 +21,14 @@
 #include "consultas_literais.h"
 #include "cria_demo.h"
 #include "data/consulta.h"
+#include "dataset/carrega_consulta.h"
 #include "data/tdm.h"
 #include "data/tempo_motor.h"
 #include "generation/execucao.h"
 #include "generation/files/balancete_verificacao.h"
 #include "generation/files/balancetes.h"
 #include "generation/files/contabeis.h"
+#include "generation/files/receita.h"
 #include "generation/gerador.h"
 #include "generation/periodo.h"
 #include "interacao_bench.h"
@@ -104,6 +106,16 @@ std::vector<Medida> medidas() {
         {"RelEventosContabeis", [](Gerador& g) { RelEventosContabeis(g); },
          [](const Gerador&) { return std::vector{ConsultaRelEventosContabeis()}; },
          [](const Gerador&) { return std::vector{teste::ConsultaLiteralRelEventosContabeis()}; }},
+        {"BalanceteReceita", [](Gerador& g) { BalanceteReceita(g); },
+         [](const Gerador& g) { return std::vector{ConsultaBalanceteReceita(g)}; },
+         [](const Gerador& g) { return teste::ConsultasLiteraisBalanceteReceita(g); }},
+        {"Receita", [](Gerador& g) { Receita(g); },
+         [](const Gerador& g) { return std::vector{ConsultaReceita(g)}; },
+         [](const Gerador& g) {
+             std::vector<std::string> c;
+             for (const ConsultaMesNivel& m : teste::ConsultasLiteraisReceita(g)) c.push_back(m.sql);
+             return c;
+         }},
     };
 }
 
@@ -120,6 +132,8 @@ void comparaComLiterais(TDM& dm, Interacao& ui, const fs::path& pasta) {
     Gerador g(c, ui);
     g.ConexaoEventos = &dm.ConexaoPCASP, g.cdsEventos = &dm.cdsEventos;
     preparaBimestre(g, pasta / "SAIDA-GERADORES");
+    g.OrgaoReceita = "99", g.UnidadeReceita = "9999";
+    CarregaConsulta(g.cdsVer, c, teste::kListaReceitas);
     std::printf("\n%-22s %12s %12s %12s %9s %9s\n", "gerador", "literal s", "gerador s", "consultas s",
                 "razão", "razão mot");
     for (const Medida& m : medidas()) {

@@ -56,20 +56,10 @@ std::vector<Medida> medidas() {
          }},
         {"BalanceteDespesa", [](Gerador& g) { BalanceteDespesa(g); },
          [](const Gerador& g) { return std::vector{ConsultaBalanceteDespesa(g)}; }},
-        {"BalanceteReceita", BalanceteReceita,
-         [](const Gerador& g) {
-             std::vector<std::string> c;
-             for (int n = 1; n <= 10; ++n) c.push_back(ConsultaBalanceteReceita(g, n));
-             return c;
-         }},
-        {"Receita", Receita,
-         [](const Gerador& g) {
-             std::vector<std::string> c;
-             for (int mes = 1; mes <= 12; ++mes)
-                 for (int n = 1; n <= 10; ++n) c.push_back(ConsultaReceita(g, n, mes));
-             c.push_back(ConsultaDeducoesSemFicha(g));
-             return c;
-         }},
+        {"BalanceteReceita", [](Gerador& g) { BalanceteReceita(g); },
+         [](const Gerador& g) { return std::vector{ConsultaBalanceteReceita(g)}; }},
+        {"Receita", [](Gerador& g) { Receita(g); },
+         [](const Gerador& g) { return std::vector{ConsultaReceita(g), ConsultaDeducoesSemFicha(g)}; }},
         {"ReceitaArrecadada", ReceitaArrecadada, [](const Gerador& g) { return std::vector{ConsultaReceitaArrecadada(g)}; }},
     };
 }

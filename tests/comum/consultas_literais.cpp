@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "dataset/dataset.h"
+#include "generation/files/niveis_receita.h"
 #include "generation/gerador.h"
+#include "text/regional.h"
+#include "text/rotinas_texto.h"
 
 namespace tceal::teste {
 
@@ -131,6 +134,106 @@ std::string ConsultaLiteralRelEventosContabeis() {
     return "SELECT DISTINCT UG AS EMPRESA, (SELECT CGC FROM TABEMPRESA WHERE EMPRESA = UG) AS CODUNDGESTORA, "
            "(SELECT CADCLI.MEXER FROM CADCLI) AS EXERCICIO, UG, COALESCE(EVENTO,0) AS EVENTO, BALCO, "
            "CASE      WHEN DEBIT<>0 THEN 'D'      ELSE 'C'    END AS D_C FROM CONDIA_TCE";
+}
+
+namespace {
+
+// ---- receita ----
+
+// Tabela somada por prefixo de código: o que somar, de onde, a coluna do código (que não
+// pode começar por "9999" nem "95") e a da entidade.
+struct OrigemSoma {
+    const char* soma;
+    const char* de;
+    const char* codigo;
+    const char* empresa;
+};
+const OrigemSoma kSomaReceitas = {
+    "RECEIT.VAREC",
+    "RECEIT INNER JOIN RECDIS ON RECDIS.FICHA = RECEIT.FICHA INNER JOIN RECTAB ON RECTAB.CODRE = RECDIS.CODRE",
+    "RECDIS.CODRE", "RECDIS.EMPRESA"};
+const OrigemSoma kSomaPrevisao = {"RECORC.TOTOR", "RECORC INNER JOIN RECTAB ON RECTAB.CODRE = RECORC.CODRE",
+                                  "RECORC.CODRE", "RECORC.EMPRESA"};
+const OrigemSoma kSomaAlteracoes = {
+    "RECALP.VALOR",
+    "RECALP INNER JOIN RECDIS ON RECDIS.FICHA = RECALP.FICHA INNER JOIN RECTAB ON RECTAB.CODRE = RECDIS.CODRE",
+    "RECDIS.CODRE", "RECDIS.EMPRESA"};
+
+std::string subconsulta(const OrigemSoma& o, const std::string& casamento, const std::string& entidade,
+                        const std::string& condicao) {
+    const std::string codigo = o.codigo;
+    return std::string("(SELECT COALESCE(SUM(") + o.soma + "), 0) FROM " + o.de + " WHERE " + casamento +
+           " AND (" + codigo + " NOT LIKE '9999%') AND (" + codigo + " NOT LIKE '95%') AND (" + o.empresa +
+           " = " + entidade + ")" + condicao + ")";
+}
+
+// Soma das linhas sob o prefixo do nível: com origem sintética (Z) pelo início do próprio
+// código, senão pelo início do código de origem. "condicao" vem já com o seu " AND (...)".
+std::string somaPorPrefixo(const OrigemSoma& o, int nivel, const std::string& entidade, const std::string& condicao) {
+    const int n = nivelReceita(nivel).prefixo;
+    const std::string proprio = inicio(o.codigo, n) + " = " + inicio("A.CODRE", n);
+    const std::string origem = inicio("RECTAB.CODRE_ORIGEM", n) + " = " + inicio(kCodigoEfetivo, n);
+    return "CASE WHEN Z.TIPO = 'S' THEN " + subconsulta(o, proprio, entidade, condicao) + " ELSE " +
+           subconsulta(o, origem, entidade, condicao) + " END";
+}
+
+std::string origemCodigosReceita(int nivel) {
+    return kCodigosComOrigem + filtrosCodigosReceita() + " AND (A.NIVEL = " + std::to_string(nivel) + ")";
+}
+
+}  // namespace
+
+const char* const kListaReceitas =
+    "SELECT DISTINCT (CASE WHEN  Z.CODRE IS NOT NULL THEN A.CODRE ELSE A.CODRE_ORIGEM END) AS CODRE, "
+    "(SELECT RECTAB.NIVEL FROM RECTAB WHERE RECTAB.VALIDO = 'S' AND RECTAB.CODRE = "
+    "(CASE WHEN  Z.CODRE IS NOT NULL THEN A.CODRE ELSE A.CODRE_ORIGEM END)) AS NIVEL, "
+    "(SELECT RECTAB.TIPO FROM RECTAB WHERE RECTAB.VALIDO = 'S' AND RECTAB.CODRE = "
+    "(CASE WHEN  Z.CODRE IS NOT NULL THEN A.CODRE ELSE A.CODRE_ORIGEM END)) AS TIPO "
+    "FROM RECTAB A LEFT JOIN RECTAB Z ON Z.CODRE = A.CODRE_ORIGEM AND Z.TIPO = 'S' "
+    "WHERE (A.VALIDO = 'S') AND ((A.IMPORTADO = 'S') OR EXISTS (SELECT Z.CODRE FROM RECTAB Z "
+    "WHERE Z.IMPORTADO = 'N' AND Z.VALIDO = 'S' AND A.CODRE = Z.CODRE AND EXISTS (SELECT Y.CODRE "
+    "FROM RECTAB Y WHERE Y.IMPORTADO = 'S' AND Y.TIPO = 'S' AND Y.CODRE = Z.CODRE_ORIGEM AND "
+    "Z.VALIDO = 'S'))) AND (COALESCE(A.ENVIADO_TCE,'N') <> 'S')";
+
+std::string ConsultaLiteralReceita(const Gerador& g, int nivel, int mes) {
+    const std::string condicao =
+        " AND (EXTRACT(MONTH FROM RECEIT.DTLAN) = " + ZerosEsquerda(std::to_string(mes), 2) + ")";
+    return "SELECT DISTINCT " + colunasCodigoReceita(g, nivelSql(nivel)) + ", " + colunaDoCodigoEfetivo("TIPO") +
+           ", CAST(" + somaPorPrefixo(kSomaReceitas, nivel, g.Entidade, condicao) + " AS NUMERIC(14,2)) AS VALOR" +
+           origemCodigosReceita(nivel);
+}
+
+std::vector<ConsultaMesNivel> ConsultasLiteraisReceita(const Gerador& g) {
+    std::vector<ConsultaMesNivel> c;
+    for (int mes = 1; mes <= 2 * regional::leInteiro(g.Bim); ++mes)
+        for (int nivel = 1; nivel <= 10; ++nivel) c.push_back({ConsultaLiteralReceita(g, nivel, mes), mes, nivel});
+    return c;
+}
+
+std::string ConsultaLiteralBalanceteReceita(const Gerador& g, int nivel) {
+    const std::string& e = g.Entidade;
+    const std::string m1 = g.dtini.substr(3, 2), m2 = g.dtfim.substr(3, 2);
+    const std::string ateFim = " AND (RECEIT.DTLAN <= '" + g.dtfim + "')";
+    const std::string noBimestre = " AND (EXTRACT(MONTH FROM RECEIT.DTLAN) IN (" + m1 + "," + m2 + "))";
+    const std::string previsao = somaPorPrefixo(kSomaPrevisao, nivel, e, "");
+    const std::string alteracoes = somaPorPrefixo(kSomaAlteracoes, nivel, e, " AND (RECALP.DTLAN <= '" + g.dtfim + "')");
+    return "SELECT DISTINCT " + colunasCodigoReceita(g, nivelSql(nivel)) +
+           ", COALESCE((SELECT FIRST 1 V.VINCULO_TCE FROM RECDIS R LEFT JOIN VINCODIGO V ON V.VINGRUPO = "
+           "R.VINGRUPO AND V.VINCODIGO = R.VINCODIGO INNER JOIN RECTAB T ON T.CODRE = R.CODRE WHERE "
+           "T.CODRE_ORIGEM = " + codigoContaReceita(nivelSql(nivel)) +
+           " AND (R.CODRE NOT LIKE '9999%') AND (R.CODRE NOT LIKE '95%')), '001000000') AS VINCULO, " +
+           colunaDoCodigoEfetivo("NOMRE") + ", " + colunaDoCodigoEfetivo("NIVEL") + ", " +
+           colunaDoCodigoEfetivo("TIPO") + ", CAST(" + previsao + " AS NUMERIC(14,2)) AS ORC_INCIAL, CAST((" +
+           previsao + ") + (" + alteracoes + ") AS NUMERIC(14,2)) AS ORC_ATUAL, CAST(" +
+           somaPorPrefixo(kSomaReceitas, nivel, e, noBimestre) + " AS NUMERIC(14,2)) AS BIMESTRE, CAST(" +
+           somaPorPrefixo(kSomaReceitas, nivel, e, ateFim) + " AS NUMERIC(14,2)) AS BIM_ACUMULADO" +
+           origemCodigosReceita(nivel);
+}
+
+std::vector<std::string> ConsultasLiteraisBalanceteReceita(const Gerador& g) {
+    std::vector<std::string> c;
+    for (int nivel = 1; nivel <= 10; ++nivel) c.push_back(ConsultaLiteralBalanceteReceita(g, nivel));
+    return c;
 }
 
 void ContasLiterais::carrega(Gerador& g, int nivel) {

@@ -1,10 +1,12 @@
 #pragma once
-// As consultas reescritas no texto original (nos balancetes, uma soma correlacionada por
-// coluna e por linha): o oráculo das reescritas (os mesmos arquivos, byte a byte) e a base
+// As consultas reescritas no texto original (nos balancetes e na receita, uma soma
+// correlacionada por coluna e por linha): o oráculo das reescritas (os mesmos arquivos, byte a byte) e a base
 // de comparação dos benchmarks.
 #include <string>
+#include <vector>
 
 #include "generation/files/balancete_verificacao.h"
+#include "generation/files/receita.h"
 
 namespace tceal::teste {
 
@@ -14,6 +16,17 @@ std::string ConsultaLiteralBalanceteVerificacao(const Gerador& g, int nivel);
 
 // Relação de eventos e contas: o CNPJ lido a cada linha do razão, antes do DISTINCT.
 std::string ConsultaLiteralRelEventosContabeis();
+
+// A lista de códigos de receita que a geração carrega (cdsVer) antes dos geradores da receita.
+extern const char* const kListaReceitas;
+
+// Receita de um nível (1 a 10) e um mês (1 a 14), com uma soma correlacionada por código.
+std::string ConsultaLiteralReceita(const Gerador& g, int nivel, int mes);
+// As 10 × 2 × Bim consultas da receita, meses por fora e níveis por dentro.
+std::vector<ConsultaMesNivel> ConsultasLiteraisReceita(const Gerador& g);
+// Balancete da receita de um nível, com quatro somas correlacionadas por código.
+std::string ConsultaLiteralBalanceteReceita(const Gerador& g, int nivel);
+std::vector<std::string> ConsultasLiteraisBalanceteReceita(const Gerador& g);
 
 // Contas e somas do balancete de verificação pela consulta literal de cada nível.
 class ContasLiterais : public ContasBalancete {

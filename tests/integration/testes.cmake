@@ -25,7 +25,7 @@ tceal_teste(teste_despesa integration/geracao/teste_despesa.cpp)
 tceal_teste(teste_receita integration/geracao/teste_receita.cpp)
 tceal_teste(teste_balancetes integration/geracao/teste_balancetes.cpp)
 tceal_teste(teste_consultas_reescritas integration/geracao/teste_consultas_reescritas.cpp
-            integration/geracao/bordas_balancetes.cpp)
+            integration/geracao/bordas_balancetes.cpp integration/geracao/bordas_receita.cpp)
 target_link_libraries(teste_consultas_reescritas PRIVATE tceal_demo)
 tceal_teste(teste_consultas_geracao integration/geracao/teste_consultas_geracao.cpp)
 target_link_libraries(teste_consultas_geracao PRIVATE tceal_demo)

@@ -14,7 +14,9 @@ target_sources(core PRIVATE
   generation/log_erros.cpp
   generation/pasta_execucao.cpp
   generation/periodo.cpp
+  generation/saida_blocos.cpp
   generation/tabela_geradores.cpp
+  generation/valor_xml.cpp
   generation/verificacoes.cpp
   generation/files/alteracoes.cpp
   generation/files/balancete_verificacao.cpp

@@ -308,7 +308,7 @@ TEST_F(Tceal, SqlListaOsArquivosDeCadaReferencia) {
     EXPECT_NE(r.texto.find("-- filtro sobre as linhas lidas: EMPRESA = '1'\n"), std::string::npos) << r.texto;
     r = tceal("sql --pasta " + inst.banco.pasta() + " --referencia 07 --entidade 1" + datas + " --arquivo Receita");
     EXPECT_EQ(gruposDoSql(r.texto), std::vector<std::string>{"Receita.xml"});
-    EXPECT_NE(r.texto.find("-- quando: mês 14, nível 10\n"), std::string::npos) << r.texto;
+    EXPECT_NE(r.texto.find("(EXTRACT(MONTH FROM A.DTLAN)<= '10')"), std::string::npos) << r.texto;  // deduções
 }
 
 TEST_F(Tceal, SqlErrosDeUsoComoGerar) {

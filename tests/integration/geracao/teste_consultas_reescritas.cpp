@@ -1,9 +1,10 @@
 // Os arquivos das consultas reescritas saem byte a byte iguais aos escritos com as consultas
-// literais: os balancetes da despesa e de verificação (cada tabela de movimento somada uma
-// vez, contra uma soma correlacionada por coluna e por linha) em todos os bimestres, na
-// prestação de contas e em todas as entidades da demonstração, a 0 inclusive, e a relação de
-// eventos e contas (o CNPJ lido depois do DISTINCT) em todas as entidades; na escala 1 e numa
-// escala pequena com os dados de borda.
+// literais, com o mesmo log de erros: os balancetes da despesa, de verificação e da receita e
+// a receita (cada tabela de movimento somada uma vez, contra uma soma correlacionada por
+// coluna e por linha, e na receita por nível e mês) em todos os bimestres, na prestação de
+// contas e em todas as entidades da demonstração, a 0 inclusive, e a relação de eventos e
+// contas (o CNPJ lido depois do DISTINCT) em todas as entidades; na escala 1 e numa escala
+// pequena com os dados de borda.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,16 +14,19 @@
 #include <string>
 
 #include "bordas_balancetes.h"
+#include "bordas_receita.h"
 #include "consultas_literais.h"
 #include "cria_demo.h"
 #include "data/conexao_firebird.h"
 #include "data/transacao.h"
+#include "dataset/carrega_consulta.h"
 #include "dataset/dataset.h"
 #include "esquema/instalacao.h"
 #include "generation/cancelamento.h"
 #include "generation/files/balancete_verificacao.h"
 #include "generation/files/balancetes.h"
 #include "generation/files/contabeis.h"
+#include "generation/files/receita.h"
 #include "generation/gerador.h"
 #include "generation/periodo.h"
 #include "interacao_gravada.h"
@@ -83,6 +87,7 @@ protected:
         if (!bordas) return;
         Transacao t(*conexao);
         teste::InsereBordasBalancetes(t);
+        teste::InsereBordasReceita(t);
         t.confirma();
     }
 
@@ -96,6 +101,8 @@ protected:
         g.Bim = r.bim, g.Ano = "2017", g.Entidade = entidade, g.Tipo_Arq = "Bimestre";
         g.Mes1 = r.periodo.Mes1, g.Mes2 = r.periodo.Mes2, g.dtini = r.periodo.dtini, g.dtfim = r.periodo.dtfim;
         g.ConexaoEventos = eventos.get(), g.cdsEventos = &catalogo;
+        g.OrgaoReceita = "99", g.UnidadeReceita = "9999";
+        CarregaConsulta(g.cdsVer, *conexao, teste::kListaReceitas);
         gera(g);
         return le(pasta.caminho() / pastaSaida / arquivo) + "\nlog: " + std::to_string(g.CdsLog.quantidade()) +
                (g.ErroGeral ? " com erro" : "");
@@ -114,7 +121,11 @@ protected:
                             teste::ContasLiterais contas;
                             BalanceteVerificacao(g, contas);
                         });
-                arquivos += 2;
+                compara(r, entidade, "BalanceteReceita.xml", [](Gerador& g) { BalanceteReceita(g); },
+                        [](Gerador& g) { BalanceteReceita(g, teste::ConsultasLiteraisBalanceteReceita); });
+                compara(r, entidade, "Receita.xml", [](Gerador& g) { Receita(g); },
+                        [](Gerador& g) { Receita(g, teste::ConsultasLiteraisReceita(g)); });
+                arquivos += 4;
             }
         const Referencia segundo = referencias()[1];
         for (const char* entidade : {"0", "1", "2", "3"}) {
@@ -123,7 +134,7 @@ protected:
                     [](Gerador& g) { RelEventosContabeis(g, teste::ConsultaLiteralRelEventosContabeis()); });
             ++arquivos;
         }
-        EXPECT_EQ(arquivos, 68);
+        EXPECT_EQ(arquivos, 132);
     }
 
     void compara(const Referencia& r, const char* entidade, const std::string& arquivo,

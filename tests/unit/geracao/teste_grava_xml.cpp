@@ -13,6 +13,8 @@
 #include "generation/cancelamento.h"
 #include "generation/formata_campo.h"
 #include "generation/grava_xml.h"
+#include "text/cp1252.h"
+#include "text/regional.h"
 #include "disco_pequeno.h"
 #include "interacao_gravada.h"
 #include "pasta_temporaria.h"
@@ -241,6 +243,76 @@ TEST_F(GravaXMLTeste, ValorCruComCaracteresDoXmlSaiBemFormado) {
                           arquivo + "'"),
                   casos[i].lido);
     }
+}
+
+// O texto como a conversão caractere a caractere o daria: Windows-1252, "?" no que a página
+// não tem (e em UTF-8 inválido), "&", "<" e ">" em referências, controles fora, tabulação e
+// quebras de linha mantidas.
+std::string convertidoCaractereACaractere(std::string_view texto) {
+    std::string r;
+    for (char c : cp1252::deUtf8(texto)) {
+        if (c == '&') r += "&amp;";
+        else if (c == '<') r += "&lt;";
+        else if (c == '>') r += "&gt;";
+        else if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r') r += c;
+    }
+    return r;
+}
+
+// O gravador trata o texto de oito em oito bytes: cada caractere que pede conversão ou
+// limpeza, em cada posição da palavra, no fim do texto e em textos curtos, sai como na
+// conversão caractere a caractere. Os valores vão crus (campo memo), como os de uma consulta.
+TEST_F(GravaXMLTeste, TextoSaiComoNaConversaoCaractereACaractere) {
+    using namespace std::string_literals;
+    const std::string especiais[] = {
+        "ç", "Ç", "\xC2\xA0", "ÿ", "\xC2\xBF", "€", "\xC2\x81", "\xC2\x80", "\xC2\x9F", "Ω", "–", "😀",
+        "&", "<", ">", "\x01", "\x1F", "\x7F", "\t", "\r\n", "\0"s, "\xC3", "\xC3(", "\xE2\x82", "\xC0\xAF",
+        "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF", "\x80", "&&&&&&&&&", "çççç",
+    };
+    const std::string enchimento = "abcdefghijklmnopqrstuvwxyz";
+    Dataset ds("Publicacao");
+    ds.adicionaCampo("Texto", TipoCampo::Memo);
+    std::string esperado = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<Sicap>\r\n";
+    for (const std::string& e : especiais)
+        for (std::size_t antes = 0; antes <= 17; ++antes)
+            for (std::size_t depois : {0, 1, 3, 7, 8, 9}) {
+                const std::string valor = enchimento.substr(0, antes) + e + enchimento.substr(0, depois);
+                ds.append();
+                ds.defineValor(0, valor);
+                esperado += "<Publicacao>\r\n<Texto>" + convertidoCaractereACaractere(valor) + "</Texto>\r\n</Publicacao>\r\n";
+            }
+    ds.post();
+    esperado += "</Sicap>\r\n";
+    std::string nome = "Publicacao.xml";
+    ASSERT_TRUE(GravaXML(pasta.texto(), nome, ds, ui));
+    EXPECT_TRUE(conteudo(pasta.caminho() / "Publicacao.xml") == esperado);
+}
+
+// Inteiros e reais saem como o seu texto (o real em ponto fixo, com vírgula, por longo que
+// seja), datas fora das faixas como o printf as escreve.
+TEST_F(GravaXMLTeste, NumerosEDatasForaDoComum) {
+    struct Caso { Valor valor; std::string gravado; };
+    const Caso casos[] = {
+        {std::int64_t(-9223372036854775807 - 1), "-9223372036854775808"},
+        {std::int64_t(0), "0"},
+        {0.1, "0,1"},
+        {-2.5e-7, "-0,00000025"},
+        {1e300, regional::textoReal(1e300)},
+        {regional::Data{12345, 1, 2}, "12345-01-02"},
+        {regional::Data{-7, 123, 4}, "-007-123-04"},
+    };
+    Dataset ds("Numeros");
+    ds.adicionaCampo("Valor", TipoCampo::Memo);
+    for (const Caso& c : casos) {
+        ds.append();
+        ds.defineValor(0, c.valor);
+    }
+    ds.post();
+    std::string nome = "Numeros.xml";
+    ASSERT_TRUE(GravaXML(pasta.texto(), nome, ds, ui));
+    const std::string texto = conteudo(pasta.caminho() / "Numeros.xml");
+    for (const Caso& c : casos)
+        EXPECT_NE(texto.find("<Valor>" + c.gravado + "</Valor>"), std::string::npos) << c.gravado;
 }
 
 // Disco cheio de verdade (tmpfs pequeno): o arquivo não gravado dá false e a mensagem do

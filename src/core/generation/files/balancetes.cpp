@@ -90,24 +90,38 @@ void preencheDespesa(Gerador& g, Dataset& r) {
 
 }  // namespace
 
-std::string ConsultaBalanceteReceita(const Gerador& g, int nivel) {
+std::string ConsultaBalanceteReceita(const Gerador& g) {
     const std::string& e = g.Entidade;
+    const std::string fim = "'" + g.dtfim + "'";
     const std::string m1 = g.dtini.substr(3, 2), m2 = g.dtfim.substr(3, 2);
-    const std::string ateFim = " AND (RECEIT.DTLAN <= '" + g.dtfim + "')";
-    const std::string noBimestre = " AND (EXTRACT(MONTH FROM RECEIT.DTLAN) IN (" + m1 + "," + m2 + "))";
-    const std::string previsao = somaPorPrefixo(kSomaPrevisao, nivel, e, "");
-    const std::string alteracoes = somaPorPrefixo(kSomaAlteracoes, nivel, e, " AND (RECALP.DTLAN <= '" + g.dtfim + "')");
-    return "SELECT DISTINCT " + colunasCodigoReceita(g, nivel) +
+    const std::string nulo = "CAST(NULL AS NUMERIC(15,2))";
+    const std::string pelaFicha = " INNER JOIN RECDIS ON RECDIS.FICHA = ";
+    MovimentoReceita m;
+    m.linhas = "SELECT RECORC.CODRE, RECTAB.CODRE_ORIGEM AS ORIGEM, RECORC.TOTOR AS PREVISAO, " + nulo +
+               " AS ALTERACAO, " + nulo + " AS BIMESTRE, " + nulo + " AS ACUMULADO FROM RECORC INNER JOIN RECTAB "
+               "ON RECTAB.CODRE = RECORC.CODRE WHERE " + codigoSomavel("RECORC.CODRE") + " AND (RECORC.EMPRESA = " +
+               e + ") UNION ALL SELECT RECDIS.CODRE, RECTAB.CODRE_ORIGEM, " + nulo + ", RECALP.VALOR, " + nulo +
+               ", " + nulo + " FROM RECALP" + pelaFicha + "RECALP.FICHA INNER JOIN RECTAB ON RECTAB.CODRE = "
+               "RECDIS.CODRE WHERE " + codigoSomavel("RECDIS.CODRE") + " AND (RECDIS.EMPRESA = " + e +
+               ") AND (RECALP.DTLAN <= " + fim + ") UNION ALL SELECT RECDIS.CODRE, RECTAB.CODRE_ORIGEM, " + nulo +
+               ", " + nulo + ", CASE WHEN EXTRACT(MONTH FROM RECEIT.DTLAN) IN (" + m1 + "," + m2 +
+               ") THEN RECEIT.VAREC END, CASE WHEN RECEIT.DTLAN <= " + fim + " THEN RECEIT.VAREC END FROM RECEIT" +
+               pelaFicha + "RECEIT.FICHA INNER JOIN RECTAB ON RECTAB.CODRE = RECDIS.CODRE WHERE " +
+               codigoSomavel("RECDIS.CODRE") + " AND (RECDIS.EMPRESA = " + e + ")";
+    m.somas = {"PREVISAO", "ALTERACAO", "BIMESTRE", "ACUMULADO"};
+    // A ordem é a do DISTINCT das consultas de um nível: todas as colunas, em ordem. O vínculo
+    // é a consulta de um registro só de cada código, como nelas.
+    return valoresPorNivel(m) + " SELECT DISTINCT G.NIVEL AS NIVEL_CONSULTA, " +
+           colunasCodigoReceita(g, nivelDaTabela()) +
            ", COALESCE((SELECT FIRST 1 V.VINCULO_TCE FROM RECDIS R LEFT JOIN VINCODIGO V ON V.VINGRUPO = "
            "R.VINGRUPO AND V.VINCODIGO = R.VINCODIGO INNER JOIN RECTAB T ON T.CODRE = R.CODRE WHERE "
-           "T.CODRE_ORIGEM = " + codigoContaReceita(nivel) +
+           "T.CODRE_ORIGEM = " + codigoContaReceita(nivelDaTabela()) +
            " AND (R.CODRE NOT LIKE '9999%') AND (R.CODRE NOT LIKE '95%')), '001000000') AS VINCULO, " +
            colunaDoCodigoEfetivo("NOMRE") + ", " + colunaDoCodigoEfetivo("NIVEL") + ", " +
-           colunaDoCodigoEfetivo("TIPO") + ", CAST(" + previsao + " AS NUMERIC(14,2)) AS ORC_INCIAL, CAST((" +
-           previsao + ") + (" + alteracoes + ") AS NUMERIC(14,2)) AS ORC_ATUAL, CAST(" +
-           somaPorPrefixo(kSomaReceitas, nivel, e, noBimestre) + " AS NUMERIC(14,2)) AS BIMESTRE, CAST(" +
-           somaPorPrefixo(kSomaReceitas, nivel, e, ateFim) + " AS NUMERIC(14,2)) AS BIM_ACUMULADO" +
-           origemCodigosReceita(nivel);
+           colunaDoCodigoEfetivo("TIPO") + ", CAST(G.PREVISAO AS NUMERIC(14,2)) AS ORC_INCIAL, "
+           "CAST(G.PREVISAO + G.ALTERACAO AS NUMERIC(14,2)) AS ORC_ATUAL, CAST(G.BIMESTRE AS NUMERIC(14,2)) AS "
+           "BIMESTRE, CAST(G.ACUMULADO AS NUMERIC(14,2)) AS BIM_ACUMULADO" + kValoresComCodigo +
+           " ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17";
 }
 
 namespace {
@@ -160,22 +174,20 @@ Dataset LeiauteBalanceteReceita() {
          Inteiro("NumNivelConta"), Texto("CodRecVinculado", 9), Texto("Descricao", 255), Texto("CaracPeculiar", 3)});
 }
 
-// Uma consulta por nível, de 1 a 10.
-ConsultasEnviadas ConsultasBalanceteReceita(const Gerador& g) {
-    ConsultasEnviadas consultas;
-    for (int nivel = 1; nivel <= 10; ++nivel)
-        consultas.push_back(DaEntidade(g, ConsultaBalanceteReceita(g, nivel), "nível " + std::to_string(nivel)));
-    return consultas;
-}
+ConsultasEnviadas ConsultasBalanceteReceita(const Gerador& g) { return {DaEntidade(g, ConsultaBalanceteReceita(g))}; }
 
 void BalanceteReceita(Gerador& g) {
+    BalanceteReceita(g, [](const Gerador& g) { return std::vector{ConsultaBalanceteReceita(g)}; });
+}
+
+void BalanceteReceita(Gerador& g, const std::function<std::vector<std::string>(const Gerador&)>& consultas) {
     if (!g.CRIAR_ARQ(g.Tipo_Arq, "BalanceteReceita.xml")) return;
     Dataset ds = LeiauteBalanceteReceita();
     ds.defineIndice("CodContaReceita");
     g.OrgaoReceita = "99";
     g.UnidadeReceita = "9999";
-    for (const ConsultaEnviada& nivel : ConsultasBalanceteReceita(g)) {
-        g.SQL(nivel);
+    for (const std::string& consulta : consultas(g)) {
+        g.SQL(consulta, true);
         if (!g.percorre(ds, [&](Dataset& r) { preencheReceita(g, r); })) return;
     }
     g.Fecha_arq(g.Tipo_Arq, "BalanceteReceita.xml", ds.quantidade(), ds);

@@ -1,8 +1,10 @@
 #pragma once
-// Peças comuns das consultas por nível dos códigos de receita (Receita.xml e
+// Peças comuns das consultas dos códigos de receita por nível (Receita.xml e
 // BalanceteReceita.xml): código efetivo, prefixo e máscara de cada nível, as colunas de
-// cabeçalho, as linhas de RECTAB de um nível e as somas por prefixo.
+// cabeçalho, os códigos que vão ao Tribunal e as somas de movimento levadas aos dez níveis
+// de uma vez.
 #include <string>
+#include <vector>
 
 namespace tceal {
 
@@ -15,38 +17,59 @@ struct NivelReceita {
 };
 const NivelReceita& nivelReceita(int nivel);
 
+// O nível nas consultas: o prefixo e a máscara como expressões SQL, fixos (as consultas de
+// um nível) ou as colunas PREFIXO e MASCARA da tabela dos níveis N (as de todos os níveis).
+struct NivelSql {
+    std::string prefixo, mascara;
+};
+NivelSql nivelSql(int nivel);
+NivelSql nivelDaTabela();
+
 // O próprio código quando é desdobramento local de um código oficial sintético; senão o
 // código oficial de origem.
 inline constexpr const char* kCodigoEfetivo = "(CASE WHEN Z.CODRE IS NOT NULL THEN A.CODRE ELSE A.CODRE_ORIGEM END)";
 
 // "SUBSTRING(expr FROM 1 FOR n)".
+std::string inicio(const std::string& expressao, const std::string& n);
 std::string inicio(const std::string& expressao, int n);
 
 // EMPRESA, CODUNDGESTORA, EXERCICIO, CODORGAO, CODUNDORCAMENTARIA, BALCO_TCE,
 // CODCONTARECEITA e CARACTERISTICA do nível, separadas por vírgula.
-std::string colunasCodigoReceita(const Gerador& g, int nivel);
+std::string colunasCodigoReceita(const Gerador& g, const NivelSql& n);
 // Texto de CODCONTARECEITA: o prefixo do código efetivo seguido da máscara do nível.
-std::string codigoContaReceita(int nivel);
+std::string codigoContaReceita(const NivelSql& n);
 // Coluna do código efetivo na sua linha válida de RECTAB: "(SELECT RECTAB.<coluna> ...) AS <coluna>".
 std::string colunaDoCodigoEfetivo(const char* coluna);
-// FROM, junção com a origem sintética e filtros dos códigos que vão ao Tribunal, do nível.
-std::string origemCodigosReceita(int nivel);
+// Os códigos A com a origem sintética Z ("FROM ... "), e os filtros dos que vão ao Tribunal
+// ("WHERE ...", sem o nível).
+inline constexpr const char* kCodigosComOrigem =
+    " FROM RECTAB A LEFT JOIN RECTAB Z ON Z.CODRE = A.CODRE_ORIGEM AND Z.TIPO = 'S' ";
+std::string filtrosCodigosReceita();
 
-// Tabela somada por prefixo de código: o que somar, de onde, a coluna do código (que não
-// pode começar por "9999" nem "95") e a da entidade.
-struct OrigemSoma {
-    const char* soma;
-    const char* de;
-    const char* codigo;
-    const char* empresa;
+// ---- todos os níveis numa consulta ----
+
+// Somas de movimento levadas aos códigos de todos os níveis. "linhas" é um SELECT com as
+// colunas CODRE (o código somado), ORIGEM (o seu código de origem), MES quando "meses" > 0,
+// e as colunas de "somas" (números; nulo fica fora da soma), uma linha por lançamento ou já
+// somadas por código.
+struct MovimentoReceita {
+    std::string linhas;
+    std::vector<std::string> somas;
+    int meses = 0;
 };
-extern const OrigemSoma kSomaReceitas;    // RECEIT.VAREC pela ficha
-extern const OrigemSoma kSomaPrevisao;    // RECORC.TOTOR
-extern const OrigemSoma kSomaAlteracoes;  // RECALP.VALOR pela ficha
 
-// Soma das linhas sob o prefixo do nível: com origem sintética (Z) pelo início do próprio
-// código, senão pelo início do código de origem. "condicao" vem já com o seu " AND (...)".
-// O resultado é um CASE, sem CAST.
-std::string somaPorPrefixo(const OrigemSoma& o, int nivel, const std::string& entidade, const std::string& condicao);
+// "WITH NIVEIS ..., CODIGOS ..., MOVIMENTO ..., SOMAS ..., [MESES ...,] VALORES AS (...)":
+// VALORES tem uma linha por código que vai ao Tribunal e nível (e mês, de 1 a "meses"), com
+// CODRE, NIVEL, [MES] e as somas (0 sem movimento). Um código soma, no nível de prefixo n, o
+// movimento cujo código começa pelos seus n primeiros caracteres, quando tem origem
+// sintética, e senão o movimento cujo código de origem começa pelos n primeiros do código
+// efetivo.
+std::string valoresPorNivel(const MovimentoReceita& m);
+// FROM dos VALORES com o código A, a sua origem sintética Z e o nível N.
+inline constexpr const char* kValoresComCodigo =
+    " FROM VALORES G INNER JOIN RECTAB A ON A.CODRE = G.CODRE LEFT JOIN RECTAB Z ON Z.CODRE = A.CODRE_ORIGEM AND "
+    "Z.TIPO = 'S' INNER JOIN NIVEIS N ON N.NIVEL = G.NIVEL";
+// Os códigos que não podem ser somados ("9999" e as deduções "95"), para o WHERE de "linhas".
+std::string codigoSomavel(const char* coluna);
 
 }  // namespace tceal

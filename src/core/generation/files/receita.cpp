@@ -10,7 +10,6 @@
 #include "generation/gerador.h"
 #include "generation/leiaute.h"
 #include "text/regional.h"
-#include "text/rotinas_texto.h"
 
 namespace tceal {
 
@@ -30,8 +29,6 @@ Dataset leiauteReceita() {
                         Texto(kMeses[10], 15), Texto(kMeses[11], 15), Texto("CaracPeculiar", 3)});
 }
 
-std::string doisDigitos(int n) { return ZerosEsquerda(std::to_string(n), 2); }
-
 // Campos fixos do registro de um código, da linha corrente de CdsGeral.
 void preencheCodigo(Gerador& g, Dataset& r) {
     const Dataset& q = g.CdsGeral;
@@ -47,13 +44,16 @@ void preencheCodigo(Gerador& g, Dataset& r) {
 // código é achado pela chave sem percorrer o leiaute nem reordená-lo a cada inclusão.
 using Chaves = std::unordered_map<std::string, int>;
 
-// Um mês de um nível. false quando a geração foi cancelada.
-bool preencheMes(Gerador& g, Dataset& r, Chaves& chaves, const std::vector<std::string>& analiticos, int nivel,
-                 int mes) {
-    for (g.CdsGeral.primeiro(); !g.CdsGeral.fim(); g.CdsGeral.proximo()) {
-        const std::string codigo = g.CdsGeral.texto("CODCONTARECEITA");
-        bool sinteticaSemAnalitica =
-            g.CdsGeral.texto("TIPO") == "S" && !TemContaAnalitica(analiticos, codigo, nivel);
+// As linhas de CdsGeral, cada uma do seu mês e nível (os dados, ou os da linha). false
+// quando a geração foi cancelada.
+bool preencheLinhas(Gerador& g, Dataset& r, Chaves& chaves, const std::vector<std::string>& analiticos,
+                    const ConsultaMesNivel& c) {
+    Dataset& q = g.CdsGeral;
+    for (q.primeiro(); !q.fim(); q.proximo()) {
+        const int mes = c.mes ? c.mes : int(regional::leInteiro(q.texto("MES")));
+        const int nivel = c.nivel ? c.nivel : int(regional::leInteiro(q.texto("NIVEL_CONSULTA")));
+        const std::string codigo = q.texto("CODCONTARECEITA");
+        bool sinteticaSemAnalitica = q.texto("TIPO") == "S" && !TemContaAnalitica(analiticos, codigo, nivel);
         if (!sinteticaSemAnalitica) {
             const std::string chave = FormataCampo("I", codigo, 16);
             auto achou = chaves.find(chave);
@@ -65,7 +65,7 @@ bool preencheMes(Gerador& g, Dataset& r, Chaves& chaves, const std::vector<std::
                 r.append();
                 preencheCodigo(g, r);
             }
-            if (mes <= 12) r.define(kMeses[mes - 1], FormataCampo("V", g.CdsGeral.texto("VALOR"), 2));
+            if (mes <= 12) r.define(kMeses[mes - 1], FormataCampo("V", q.texto("VALOR"), 2));
             r.post();
         }
         if (!g.registroFeito()) return false;
@@ -97,11 +97,21 @@ void confereDeducoes(Gerador& g) {
 
 }  // namespace
 
-std::string ConsultaReceita(const Gerador& g, int nivel, int mes) {
-    const std::string condicao = " AND (EXTRACT(MONTH FROM RECEIT.DTLAN) = " + doisDigitos(mes) + ")";
-    return "SELECT DISTINCT " + colunasCodigoReceita(g, nivel) + ", " + colunaDoCodigoEfetivo("TIPO") + ", CAST(" +
-           somaPorPrefixo(kSomaReceitas, nivel, g.Entidade, condicao) + " AS NUMERIC(14,2)) AS VALOR" +
-           origemCodigosReceita(nivel);
+std::string ConsultaReceita(const Gerador& g) {
+    // Na prestação de contas os meses vão até 14, mas os depois de dezembro não têm campo.
+    const int meses = std::min(2 * int(regional::leInteiro(g.Bim)), 12);
+    MovimentoReceita m;
+    m.linhas = "SELECT RECDIS.CODRE, RECTAB.CODRE_ORIGEM AS ORIGEM, EXTRACT(MONTH FROM RECEIT.DTLAN) AS MES, "
+               "RECEIT.VAREC AS VALOR FROM RECEIT INNER JOIN RECDIS ON RECDIS.FICHA = RECEIT.FICHA "
+               "INNER JOIN RECTAB ON RECTAB.CODRE = RECDIS.CODRE WHERE " + codigoSomavel("RECDIS.CODRE") +
+               " AND (RECDIS.EMPRESA = " + g.Entidade + ")";
+    m.somas = {"VALOR"};
+    m.meses = meses;
+    // A ordem é a do DISTINCT das consultas de um mês e um nível: todas as colunas, em ordem.
+    return valoresPorNivel(m) + " SELECT DISTINCT G.MES, G.NIVEL AS NIVEL_CONSULTA, " +
+           colunasCodigoReceita(g, nivelDaTabela()) + ", " + colunaDoCodigoEfetivo("TIPO") +
+           ", CAST(G.VALOR AS NUMERIC(14,2)) AS VALOR" + kValoresComCodigo +
+           " ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12";
 }
 
 std::string ConsultaDeducoesSemFicha(const Gerador& g) {
@@ -139,30 +149,28 @@ bool TemContaAnalitica(const std::vector<std::string>& analiticos, const std::st
     return primeiro != analiticos.end() && primeiro->starts_with(prefixo);
 }
 
-// Mês a mês (de 1 ao último do período), uma consulta por nível de 1 a 10; depois a das
-// deduções sem ficha.
+// Os meses e os níveis numa consulta só; depois a das deduções sem ficha.
 ConsultasEnviadas ConsultasReceita(const Gerador& g) {
     ConsultasEnviadas consultas;
-    const int meses = 2 * regional::leInteiro(g.Bim);
-    for (int mes = 1; mes <= meses; ++mes)
-        for (int nivel = 1; nivel <= 10; ++nivel)
-            consultas.push_back(DaEntidade(g, ConsultaReceita(g, nivel, mes),
-                                           "mês " + doisDigitos(mes) + ", nível " + std::to_string(nivel)));
+    if (regional::leInteiro(g.Bim) > 0) consultas.push_back(DaEntidade(g, ConsultaReceita(g)));
     consultas.push_back(NaBase(ConsultaDeducoesSemFicha(g)));
     return consultas;
 }
 
 void Receita(Gerador& g) {
+    std::vector<ConsultaMesNivel> consultas;
+    if (regional::leInteiro(g.Bim) > 0) consultas.push_back({ConsultaReceita(g)});
+    Receita(g, consultas);
+}
+
+void Receita(Gerador& g, const std::vector<ConsultaMesNivel>& consultas) {
     if (!g.CRIAR_ARQ(g.Tipo_Arq, "Receita.xml")) return;
     Dataset r = leiauteReceita();
     Chaves chaves;
     const std::vector<std::string> analiticos = CodigosAnaliticos(g.cdsVer);
-    const int meses = 2 * regional::leInteiro(g.Bim);
-    for (int mes = 1; mes <= meses; ++mes) {
-        for (int nivel = 1; nivel <= 10; ++nivel) {
-            g.SQL(ConsultaReceita(g, nivel, mes), true);
-            if (!preencheMes(g, r, chaves, analiticos, nivel, mes)) return;
-        }
+    for (const ConsultaMesNivel& c : consultas) {
+        g.SQL(c.sql, true);
+        if (!preencheLinhas(g, r, chaves, analiticos, c)) return;
     }
     completaMeses(r);
     confereDeducoes(g);

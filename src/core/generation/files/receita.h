@@ -17,12 +17,23 @@ std::vector<std::string> CodigosAnaliticos(Dataset& cdsVer);
 // Há código analítico na lista que começa pelos n(nivel) primeiros caracteres do código?
 bool TemContaAnalitica(const std::vector<std::string>& analiticos, const std::string& codigo, int nivel);
 
-// Consultas dos arquivos (a do mês de 1 a 14 e do nível de 1 a 10), com os campos da geração.
-std::string ConsultaReceita(const Gerador& g, int nivel, int mes);
+// Consultas dos arquivos, com os campos da geração. A da receita dá as linhas de todos os
+// meses do período (até dezembro) e de todos os níveis, em ordem de mês e nível (colunas MES
+// e NIVEL_CONSULTA), com o movimento somado uma vez só e levado aos dez níveis.
+std::string ConsultaReceita(const Gerador& g);
 std::string ConsultaDeducoesSemFicha(const Gerador& g);
 std::string ConsultaReceitaArrecadada(const Gerador& g);
 
+// Uma consulta das linhas da receita, do mês e do nível dados; com mês e nível 0, cada linha
+// diz os seus nas colunas MES e NIVEL_CONSULTA.
+struct ConsultaMesNivel {
+    std::string sql;
+    int mes = 0, nivel = 0;
+};
+
 void Receita(Gerador& g);
+// O mesmo arquivo com as linhas das consultas dadas, na ordem.
+void Receita(Gerador& g, const std::vector<ConsultaMesNivel>& consultas);
 Dataset LeiauteReceita();
 ConsultasEnviadas ConsultasReceita(const Gerador& g);
 void ReceitaArrecadada(Gerador& g);
