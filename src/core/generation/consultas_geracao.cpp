@@ -20,7 +20,8 @@ ConsultasEnviadas ConsultasDaPreparacao(const Gerador& g) {
             c.push_back(NaBase(sql));
     }
     c.push_back(NaBase(ConsultaListaReceitas()));
-    c.push_back(NaBase(ConsultaCodigosUA(), "uma vez por geração, no primeiro arquivo que usa o código da entidade"));
+    c.push_back(
+        NaBase(ConsultaCodigosUA(), "uma vez por geração, no primeiro arquivo que usa o código da entidade"));
     return c;
 }
 
@@ -29,7 +30,8 @@ std::vector<ConsultasDoArquivo> ConsultasDaGeracao(const Gerador& g, const std::
     if (arquivo.empty()) grupos.push_back({kPreparacao, ConsultasDaPreparacao(g)});
     for (const LinhaGerador& linha : TabelaGeradores()) {
         if (!Pertence(linha.referencias, g.Bim)) continue;
-        if (!arquivo.empty() && !IguaisSemCaixa(arquivo, linha.arquivo) && !IguaisSemCaixa(arquivo, linha.operacao)) continue;
+        const bool nomeado = IguaisSemCaixa(arquivo, linha.arquivo) || IguaisSemCaixa(arquivo, linha.operacao);
+        if (!arquivo.empty() && !nomeado) continue;
         grupos.push_back({linha.arquivo, linha.consultas(g)});
     }
     return grupos;

@@ -51,8 +51,8 @@ std::string ConsultaOrdensSemRateio(const std::string& Mes2, const std::string& 
 TotaisConferidos ConsultasTotaisReceita(const std::string& dtini, const std::string& dtfim,
                                         const std::string& Entidade) {
     return {"SELECT CAST(SUM(VAREC) AS NUMERIC(14,2)) TOTAL FROM RECEIT INNER JOIN RECDIS ON RECDIS.FICHA=RECEIT.FICHA "
-            "WHERE RECEIT.DTLAN>='" + dtini + "' AND RECEIT.DTLAN<='" + dtfim + "' AND EXTRA='N' AND RECDIS.EMPRESA = '" +
-                Entidade + "'",
+            "WHERE RECEIT.DTLAN>='" + dtini + "' AND RECEIT.DTLAN<='" + dtfim +
+                "' AND EXTRA='N' AND RECDIS.EMPRESA = '" + Entidade + "'",
             "SELECT CAST(SUM(CREDI)-SUM(DEBIT) AS NUMERIC(14,2)) TOTAL FROM CONDIA_TCE WHERE DATAE>='" + dtini +
                 "' AND DATAE<='" + dtfim + "' AND ((BALCO LIKE '6212%') OR (BALCO LIKE '6213%'))AND IE NOT IN "
                 "('32','33','34') AND UG = '" + Entidade + "'"};

@@ -172,7 +172,8 @@ ConsultasEnviadas ConsultasAlteracoesLeis(const Gerador& g) { return {DaEntidade
 
 void AlteracoesLeis(Gerador& g) {
     Dataset leiaute = LeiauteAlteracoesLeis();
-    despesa::GeraArquivo(g, "AlteracoesLeis.xml", std::move(leiaute), ConsultasAlteracoesLeis(g).front(), [&](Dataset& r) {
+    const ConsultaEnviada consulta = ConsultasAlteracoesLeis(g).front();
+    despesa::GeraArquivo(g, "AlteracoesLeis.xml", std::move(leiaute), consulta, [&](Dataset& r) {
         PreencheCabecalho(g, r, texto(g, "CODUNDGESTORA"), texto(g, "EMPRESA"));
         r.define("NumDocumentoAlteracao", FormataCampo("S", texto(g, "DOCUMENTO"), 20));
         r.define("DataDocumentoAlteracao", FormataCampo("D", texto(g, "DATADOCUMENTO"), 10));

@@ -198,7 +198,8 @@ ConsultasEnviadas ConsultasEventosContabeis(const Gerador& g) {
 void EventosContabeis(Gerador& g) {
     Dataset ds = LeiauteEventosContabeis();
     Dataset& eventos = catalogo(g);
-    despesa::GeraArquivo(g, "EventosContabeis.xml", std::move(ds), ConsultasEventosContabeis(g).back(), [&](Dataset& r) {
+    const ConsultaEnviada consulta = ConsultasEventosContabeis(g).back();
+    despesa::GeraArquivo(g, "EventosContabeis.xml", std::move(ds), consulta, [&](Dataset& r) {
         cabecalhoEvento(g, r);
         r.define("NumEvento", FormataCampo("S", coluna(g, "NUMEVENTO"), 6));
         r.define("CodEvento", codigoEvento(achaEvento(g, eventos), eventos));

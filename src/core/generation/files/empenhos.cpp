@@ -181,7 +181,8 @@ ConsultasEnviadas ConsultasLancamentosEmpenho(const Gerador& g) { return {DaEnti
 
 void LancamentosEmpenho(Gerador& g) {
     Dataset ds = LeiauteLancamentosEmpenho();
-    despesa::GeraArquivo(g, "LancamentosEmpenho.xml", std::move(ds), ConsultasLancamentosEmpenho(g).front(), [&](Dataset& r) {
+    const ConsultaEnviada consulta = ConsultasLancamentosEmpenho(g).front();
+    despesa::GeraArquivo(g, "LancamentosEmpenho.xml", std::move(ds), consulta, [&](Dataset& r) {
         PreencheCabecalho(g, r, coluna(g, "CODUNDGESTORA"), coluna(g, "EMPRESA"));
         r.define("NumEmpenho", despesa::NumeroEmpenho(g.CdsGeral, "ANOEMPENHO", "MESEMPENHO", "NUMEROEMPENHO"));
         r.define("CodContaDespesa", FormataCampo("S", coluna(g, "CODRUBRICA"), 16));

@@ -137,7 +137,8 @@ ConsultasEnviadas ConsultasComprovanteLiquidacao(const Gerador& g) { return {DaE
 
 void ComprovanteLiquidacao(Gerador& g) {
     Dataset ds = LeiauteComprovanteLiquidacao();
-    despesa::GeraArquivo(g, "ComprovanteLiquidacao.xml", std::move(ds), ConsultasComprovanteLiquidacao(g).front(), [&](Dataset& r) {
+    const ConsultaEnviada consulta = ConsultasComprovanteLiquidacao(g).front();
+    despesa::GeraArquivo(g, "ComprovanteLiquidacao.xml", std::move(ds), consulta, [&](Dataset& r) {
         const Dataset& q = g.CdsGeral;
         PreencheCabecalho(g, r, coluna(g, "codundgestora"), coluna(g, "EMPRESA"));
         r.define("NumEmpenho", despesa::NumeroEmpenho(q, "ANOEMPENHO", "MESEMPENHO", "NUMEMPENHO"));

@@ -157,7 +157,8 @@ ConsultasEnviadas ConsultasDepositoPagamento(const Gerador& g) { return {DaEntid
 
 void DepositoPagamento(Gerador& g) {
     Dataset ds = LeiauteDepositoPagamento();
-    despesa::GeraArquivo(g, "DepositoPagamento.xml", std::move(ds), ConsultasDepositoPagamento(g).front(), [&](Dataset& r) {
+    const ConsultaEnviada consulta = ConsultasDepositoPagamento(g).front();
+    despesa::GeraArquivo(g, "DepositoPagamento.xml", std::move(ds), consulta, [&](Dataset& r) {
         PreencheCabecalho(g, r, coluna(g, "CODUNDGESTORA"), coluna(g, "EMPRESA"));
         numeros(g, r);
         valorSinal(g, r);
@@ -180,7 +181,8 @@ ConsultasEnviadas ConsultasPagamentoFinanceiro(const Gerador& g) { return {DaEnt
 
 void PagamentoFinanceiro(Gerador& g) {
     Dataset ds = LeiautePagamentoFinanceiro();
-    despesa::GeraArquivo(g, "PagamentoFinanceiro.xml", std::move(ds), ConsultasPagamentoFinanceiro(g).front(), [&](Dataset& r) {
+    const ConsultaEnviada consulta = ConsultasPagamentoFinanceiro(g).front();
+    despesa::GeraArquivo(g, "PagamentoFinanceiro.xml", std::move(ds), consulta, [&](Dataset& r) {
         PreencheCabecalho(g, r, coluna(g, "CODUNDGESTORA"), coluna(g, "EMPRESA"));
         numeros(g, r);
         valorSinal(g, r);

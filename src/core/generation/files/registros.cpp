@@ -126,7 +126,8 @@ Dataset LeiauteFuncao() {
 }
 
 ConsultasEnviadas ConsultasFuncao(const Gerador& g) {
-    return {DaEntidade(g, consulta(g, "A.FUNCAO AS CODFUNCAO, C.NOME", "INNER JOIN TABFUNCAO C ON C.FUNCAO = A.FUNCAO"))};
+    return {DaEntidade(
+        g, consulta(g, "A.FUNCAO AS CODFUNCAO, C.NOME", "INNER JOIN TABFUNCAO C ON C.FUNCAO = A.FUNCAO"))};
 }
 
 void Funcao(Gerador& g) {

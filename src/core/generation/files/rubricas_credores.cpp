@@ -144,7 +144,9 @@ ConsultasEnviadas ConsultasRecursoVinculado(const Gerador& g) {
     return {DaEntidade(g, ConsultaRecursoVinculado())};
 }
 
-ConsultasEnviadas ConsultasRubricaRecDespesa(const Gerador& g) { return {NaBase(ConsultaRubricaRecDespesa(g.Entidade))}; }
+ConsultasEnviadas ConsultasRubricaRecDespesa(const Gerador& g) {
+    return {NaBase(ConsultaRubricaRecDespesa(g.Entidade))};
+}
 
 ConsultasEnviadas ConsultasCredor(const Gerador& g) { return {DaEntidade(g, ConsultaCredor(g.dtfim))}; }
 

@@ -128,7 +128,8 @@ ConsultasEnviadas ConsultasContaDisponibilidade(const Gerador& g) { return {DaEn
 
 void ContaDisponibilidade(Gerador& g) {
     Dataset ds = LeiauteContaDisponibilidade();
-    despesa::GeraArquivo(g, "ContaDisponibilidade.xml", std::move(ds), ConsultasContaDisponibilidade(g).front(), [&](Dataset& r) {
+    const ConsultaEnviada consulta = ConsultasContaDisponibilidade(g).front();
+    despesa::GeraArquivo(g, "ContaDisponibilidade.xml", std::move(ds), consulta, [&](Dataset& r) {
         const std::string conta = coluna(g, "NUMCONTACORRENTE");
         PreencheCabecalho(g, r, coluna(g, "CODUNDGESTORA"), coluna(g, "EMPRESA"));
         r.define("CodOrgao", FormataCampo("S", coluna(g, "CODOrgao"), 2));
@@ -198,7 +199,8 @@ ConsultasEnviadas ConsultasRecDespExtraOrcamentarias(const Gerador& g) { return 
 
 void RecDespExtraOrcamentarias(Gerador& g) {
     Dataset ds = LeiauteRecDespExtraOrcamentarias();
-    despesa::GeraArquivo(g, "RecDespExtraOrcamentarias.xml", std::move(ds), ConsultasRecDespExtraOrcamentarias(g).front(), [&](Dataset& r) {
+    const ConsultaEnviada consulta = ConsultasRecDespExtraOrcamentarias(g).front();
+    despesa::GeraArquivo(g, "RecDespExtraOrcamentarias.xml", std::move(ds), consulta, [&](Dataset& r) {
         const std::string numero = coluna(g, "NUMERODAEXTRAORCAMENTARIA");
         const std::string dr = coluna(g, "IDENTIFICADORDR");
         PreencheCabecalho(g, r, coluna(g, "CODUNDGESTORA"), coluna(g, "EMPRESA"));
