@@ -133,7 +133,7 @@ void comparaComLiterais(TDM& dm, Interacao& ui, const fs::path& pasta) {
     g.ConexaoEventos = &dm.ConexaoPCASP, g.cdsEventos = &dm.cdsEventos;
     preparaBimestre(g, pasta / "SAIDA-GERADORES");
     g.OrgaoReceita = "99", g.UnidadeReceita = "9999";
-    CarregaConsulta(g.cdsVer, c, teste::kListaReceitas);
+    CarregaConsulta(g.cdsVer, c, ConsultaListaReceitas());
     std::printf("\n%-22s %12s %12s %12s %9s %9s\n", "gerador", "literal s", "gerador s", "consultas s",
                 "razão", "razão mot");
     for (const Medida& m : medidas()) {

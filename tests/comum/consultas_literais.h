@@ -17,9 +17,6 @@ std::string ConsultaLiteralBalanceteVerificacao(const Gerador& g, int nivel);
 // Relação de eventos e contas: o CNPJ lido a cada linha do razão, antes do DISTINCT.
 std::string ConsultaLiteralRelEventosContabeis();
 
-// A lista de códigos de receita que a geração carrega (cdsVer) antes dos geradores da receita.
-extern const char* const kListaReceitas;
-
 // Receita de um nível (1 a 10) e um mês (1 a 14), com uma soma correlacionada por código.
 std::string ConsultaLiteralReceita(const Gerador& g, int nivel, int mes);
 // As 10 × 2 × Bim consultas da receita, meses por fora e níveis por dentro.

@@ -23,6 +23,7 @@
 #include "dataset/dataset.h"
 #include "esquema/instalacao.h"
 #include "generation/cancelamento.h"
+#include "generation/execucao.h"
 #include "generation/files/balancete_verificacao.h"
 #include "generation/files/balancetes.h"
 #include "generation/files/contabeis.h"
@@ -102,7 +103,7 @@ protected:
         g.Mes1 = r.periodo.Mes1, g.Mes2 = r.periodo.Mes2, g.dtini = r.periodo.dtini, g.dtfim = r.periodo.dtfim;
         g.ConexaoEventos = eventos.get(), g.cdsEventos = &catalogo;
         g.OrgaoReceita = "99", g.UnidadeReceita = "9999";
-        CarregaConsulta(g.cdsVer, *conexao, teste::kListaReceitas);
+        CarregaConsulta(g.cdsVer, *conexao, ConsultaListaReceitas());
         gera(g);
         return le(pasta.caminho() / pastaSaida / arquivo) + "\nlog: " + std::to_string(g.CdsLog.quantidade()) +
                (g.ErroGeral ? " com erro" : "");
