@@ -28,6 +28,8 @@ namespace fs = std::filesystem;
 
 const char* const kInterrompida = "Geração Interrompida!!!";
 
+// Os códigos de receita válidos, com o nível e o tipo do código efetivo (o de origem
+// quando o próprio não é sintético importado).
 const char* const kSqlListaReceitas =
     "SELECT DISTINCT (CASE WHEN  Z.CODRE IS NOT NULL THEN A.CODRE ELSE A.CODRE_ORIGEM END) AS CODRE, "
     "(SELECT RECTAB.NIVEL FROM RECTAB WHERE RECTAB.VALIDO = 'S' AND RECTAB.CODRE = "
@@ -177,7 +179,6 @@ void registraConferenciasPeriodo(Gerador& g) {
                       "; módulo diário-SICAP: " + divergencia->diario + ".",
                   divergencia->correcao);
 }
-
 
 // Passo 14: a subpasta da execução, com a preparação ao lado, onde os geradores gravam.
 // Pasta em que não se pode gravar: a geração para antes do primeiro arquivo.
