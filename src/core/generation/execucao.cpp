@@ -28,8 +28,7 @@ namespace fs = std::filesystem;
 
 const char* const kInterrompida = "Geração Interrompida!!!";
 
-// Os códigos de receita válidos, com o nível e o tipo do código efetivo (o de origem
-// quando o próprio não é sintético importado).
+// Lista de códigos de receita que os geradores de receita consultam (cdsVer).
 const char* const kSqlListaReceitas =
     "SELECT DISTINCT (CASE WHEN  Z.CODRE IS NOT NULL THEN A.CODRE ELSE A.CODRE_ORIGEM END) AS CODRE, "
     "(SELECT RECTAB.NIVEL FROM RECTAB WHERE RECTAB.VALIDO = 'S' AND RECTAB.CODRE = "
