@@ -4,12 +4,11 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "generation/formata_campo.h"
 #include "generation/grava_xml.h"
+#include "arquivos_teste.h"
 
 namespace {
 
@@ -58,13 +57,6 @@ const Dataset& leiaute() {
     return ds;
 }
 
-std::string conteudoDe(const fs::path& arquivo) {
-    std::ifstream in(arquivo, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 void GravaXML_200mil(benchmark::State& estado) {
     SemInteracao ui;
     const Dataset& ds = leiaute();
@@ -81,7 +73,7 @@ void EscritaSimples_mesmosBytes(benchmark::State& estado) {
     SemInteracao ui;
     std::string nome = "Empenho.xml";
     GravaXML(pasta().string() + "/", nome, leiaute(), ui);
-    const std::string bytes = conteudoDe(pasta() / "Empenho.xml");
+    const std::string bytes = teste::LeArquivo(pasta() / "Empenho.xml");
     const std::string destino = (pasta() / "simples.xml").string();
     for (auto _ : estado) {
         FILE* f = std::fopen(destino.c_str(), "wb");

@@ -11,9 +11,9 @@
 #include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 
+#include "arquivos_teste.h"
 #include "disco_pequeno.h"
 #include "instalacao_geracao.h"
 
@@ -23,26 +23,6 @@ struct ResultadoTceal {
     int saida = -1;
     std::string erros;  // stderr
 };
-
-// Caminho relativo -> conteúdo de cada arquivo da pasta (as subpastas inclusive).
-using Retrato = std::map<std::string, std::string>;
-
-inline Retrato RetratoDe(const std::filesystem::path& pasta) {
-    Retrato r;
-    std::error_code ec;
-    for (std::filesystem::recursive_directory_iterator it(pasta, ec), fim; !ec && it != fim; it.increment(ec)) {
-        std::string nome = std::filesystem::relative(it->path(), pasta).string();
-        if (it->is_directory()) {
-            r[nome + "/"] = "";
-            continue;
-        }
-        std::ifstream in(it->path(), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        r[nome] = s.str();
-    }
-    return r;
-}
 
 class CenarioFalha {
 public:

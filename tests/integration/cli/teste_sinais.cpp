@@ -15,11 +15,11 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <thread>
 #include <vector>
 
 #include "pasta_temporaria.h"
+#include "arquivos_teste.h"
 
 namespace tceal {
 namespace {
@@ -78,20 +78,6 @@ int termina(Processo& p) {
     return estado;
 }
 
-std::string texto(const fs::path& arquivo) {
-    std::ifstream in(arquivo, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::map<std::string, std::string> retrato(const fs::path& pasta) {
-    std::map<std::string, std::string> r;
-    for (const auto& e : fs::recursive_directory_iterator(pasta))
-        r[fs::relative(e.path(), pasta).string()] = e.is_directory() ? "" : texto(e.path());
-    return r;
-}
-
 // A demonstração em escala 30 e uma geração boa do 2º bimestre, uma vez para a suíte.
 class Sinais : public testing::Test {
 protected:
@@ -108,7 +94,7 @@ protected:
         int estado = termina(p);
         // A demonstração guarda pendências de propósito (impeditivas, saída 2): a geração vai
         // até o fim e grava os arquivos.
-        ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) <= 2) << texto(pasta->caminho() / "boa.txt");
+        ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) <= 2) << teste::LeArquivo(pasta->caminho() / "boa.txt");
     }
     static void TearDownTestSuite() {
         delete pasta;
@@ -120,7 +106,7 @@ protected:
     }
     static std::vector<std::string> ocultos() {
         std::vector<std::string> r;
-        for (const auto& [nome, conteudo] : retrato(saida()))
+        for (const auto& [nome, conteudo] : teste::RetratoDe(saida()))
             if (nome.starts_with(".") || nome.find("/.") != std::string::npos) r.push_back(nome);
         return r;
     }
@@ -128,7 +114,7 @@ protected:
 
 TEST_F(Sinais, CancelamComoCtrlCEDeixamAPastaComoEstava) {
     struct Caso { int sinal; const char* depoisDe; };
-    const auto antes = retrato(saida());
+    const auto antes = teste::RetratoDe(saida());
     for (auto c : {Caso{SIGINT, "Orgao.XML"}, Caso{SIGTERM, "Credor.xml"}, Caso{SIGHUP, "BalanceteVerificacao.xml"}}) {
         const fs::path erros = pasta->caminho() / "erros.txt";
         Processo p = inicia(gerar(), erros);
@@ -136,26 +122,26 @@ TEST_F(Sinais, CancelamComoCtrlCEDeixamAPastaComoEstava) {
         ::kill(p.pid, c.sinal);
         int estado = termina(p);
         ASSERT_TRUE(WIFEXITED(estado)) << c.sinal << ": terminou pelo sinal " << WTERMSIG(estado);
-        EXPECT_EQ(WEXITSTATUS(estado), 3) << c.sinal << "\n" << texto(erros);
-        EXPECT_TRUE(texto(erros).ends_with("Geração cancelada.\n")) << c.sinal << "\n" << texto(erros);
-        EXPECT_EQ(retrato(saida()), antes) << c.sinal;
+        EXPECT_EQ(WEXITSTATUS(estado), 3) << c.sinal << "\n" << teste::LeArquivo(erros);
+        EXPECT_TRUE(teste::LeArquivo(erros).ends_with("Geração cancelada.\n")) << c.sinal << "\n" << teste::LeArquivo(erros);
+        EXPECT_EQ(teste::RetratoDe(saida()), antes) << c.sinal;
     }
 }
 
 TEST_F(Sinais, SobrasDeUmSIGKILLSaemNaProximaGeracao) {
-    const auto antes = retrato(saida());
+    const auto antes = teste::RetratoDe(saida());
     Processo p = inicia(gerar(), pasta->caminho() / "morto.txt");
     ASSERT_TRUE(esperaLinha(p, "Credor.xml"));
     ::kill(p.pid, SIGKILL);
     int estado = termina(p);
     ASSERT_TRUE(WIFSIGNALED(estado));
     EXPECT_FALSE(ocultos().empty());  // a preparação da geração morta ficou
-    auto depois = retrato(saida());
+    auto depois = teste::RetratoDe(saida());
     for (const auto& [nome, conteudo] : antes) EXPECT_EQ(depois[nome], conteudo) << nome;
 
     Processo outra = inicia(gerar(), pasta->caminho() / "outra.txt");
     estado = termina(outra);
-    ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) <= 2) << texto(pasta->caminho() / "outra.txt");
+    ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) <= 2) << teste::LeArquivo(pasta->caminho() / "outra.txt");
     EXPECT_EQ(ocultos(), std::vector<std::string>{});
 }
 
@@ -170,7 +156,7 @@ bool haArquivo(const fs::path& pasta, const std::string& nome) {
 // SIGTERM no meio da geração de "tceal conferir": saída 3, e a pasta temporária da
 // conferência não fica; a pasta de saída da demonstração não é tocada.
 TEST_F(Sinais, ConferirCanceladaRemoveAPastaTemporaria) {
-    const auto antes = retrato(saida());
+    const auto antes = teste::RetratoDe(saida());
     teste::PastaTemporaria temporaria;
     const fs::path erros = pasta->caminho() / "conferir.txt";
     const char* tmpdir = std::getenv("TMPDIR");
@@ -184,10 +170,10 @@ TEST_F(Sinais, ConferirCanceladaRemoveAPastaTemporaria) {
     ::kill(p.pid, SIGTERM);
     int estado = termina(p);
     ASSERT_TRUE(WIFEXITED(estado)) << "terminou pelo sinal " << WTERMSIG(estado);
-    EXPECT_EQ(WEXITSTATUS(estado), 3) << texto(erros);
-    EXPECT_TRUE(texto(erros).ends_with("Conferência cancelada.\n")) << texto(erros);
+    EXPECT_EQ(WEXITSTATUS(estado), 3) << teste::LeArquivo(erros);
+    EXPECT_TRUE(teste::LeArquivo(erros).ends_with("Conferência cancelada.\n")) << teste::LeArquivo(erros);
     EXPECT_TRUE(fs::is_empty(temporaria.caminho()));
-    EXPECT_EQ(retrato(saida()), antes);
+    EXPECT_EQ(teste::RetratoDe(saida()), antes);
 }
 
 // A janela abre sobre a demonstração; SIGTERM fecha o programa (saída normal). O sinal é
@@ -216,9 +202,9 @@ TEST_F(Sinais, JanelaFechaComSIGTERM) {
         ::waitpid(p.pid, &estado, 0);
     }
     std::fclose(p.saida);
-    ASSERT_TRUE(terminou) << texto(pasta->caminho() / "gui.txt");
+    ASSERT_TRUE(terminou) << teste::LeArquivo(pasta->caminho() / "gui.txt");
     ASSERT_TRUE(WIFEXITED(estado)) << "terminou pelo sinal " << WTERMSIG(estado);
-    EXPECT_EQ(WEXITSTATUS(estado), 0) << texto(pasta->caminho() / "gui.txt");
+    EXPECT_EQ(WEXITSTATUS(estado), 0) << teste::LeArquivo(pasta->caminho() / "gui.txt");
 }
 
 }  // namespace

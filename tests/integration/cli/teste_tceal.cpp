@@ -13,6 +13,7 @@
 #include "disco_pequeno.h"
 #include "generation/log_erros.h"
 #include "instalacao_geracao.h"
+#include "arquivos_teste.h"
 
 namespace tceal {
 namespace {
@@ -34,13 +35,6 @@ Resultado tceal(const std::string& argumentos, bool comErros = false, const std:
     while (std::fgets(buf.data(), int(buf.size()), p)) texto += buf.data();
     int estado = pclose(p);
     return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, texto};
-}
-
-std::string conteudo(const fs::path& arquivo) {
-    std::ifstream in(arquivo, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 class Tceal : public testing::Test {
@@ -240,7 +234,7 @@ TEST_F(Tceal, ConferirListaConferenciasEArquivosSemTocarEmNada) {
               std::string::npos)
         << r.texto;
     EXPECT_EQ(std::distance(fs::recursive_directory_iterator(inst.saida), {}), saidaAntes);
-    EXPECT_EQ(conteudo(inst.logErros()), "log anterior");
+    EXPECT_EQ(teste::LeArquivo(inst.logErros()), "log anterior");
     EXPECT_TRUE(fs::is_empty(temporaria.caminho()));
 }
 

@@ -5,25 +5,18 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "conferencia/confere_pasta.h"
 #include "conferencia/problemas_conferencia.h"
 #include "generation/periodo.h"
 #include "remessas_demo.h"
+#include "arquivos_teste.h"
 
 namespace tceal {
 namespace {
 
 namespace fs = std::filesystem;
 using teste::RemessasDemo;
-
-std::string le(const fs::path& arquivo) {
-    std::ifstream in(arquivo, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 void grava(const fs::path& arquivo, const std::string& texto) {
     std::ofstream(arquivo, std::ios::binary | std::ios::trunc) << texto;
@@ -137,7 +130,7 @@ TEST_P(RegraQuebrada, DaOProblemaEsperado) {
     } else if (c.arquivo == "+LeisOrcamentarias") {
         fs::copy(RemessasDemo::instancia().remessa("00") / "LeisOrcamentarias.xml", pasta / "LeisOrcamentarias.xml");
     } else {
-        texto = le(pasta / (c.arquivo + ".xml"));
+        texto = teste::LeArquivo(pasta / (c.arquivo + ".xml"));
         registro = c.edita(texto);
         grava(pasta / (c.arquivo + ".xml"), texto);
     }

@@ -3,18 +3,15 @@
 // banco não fixa a ordem das linhas, com os registros comparados como conjunto.
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "arquivos_teste.h"
 
 namespace tceal::teste {
 
 inline std::string esperado(const std::string& caso, const std::string& nome) {
-    std::ifstream in(std::filesystem::path(TCEAL_TESTES_DIR) / "golden" / caso / nome, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return LeArquivo(std::filesystem::path(TCEAL_TESTES_DIR) / "golden" / caso / nome);
 }
 
 // Os registros do arquivo (de "<Elemento>" a "</Elemento>"), cada um num texto, e o que

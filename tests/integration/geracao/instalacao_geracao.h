@@ -3,10 +3,9 @@
 // programa apontada para ela, pasta de saída e a interação gravada.
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
+#include "arquivos_teste.h"
 #include "banco_teste.h"
 #include "config/pasta_configuracao.h"
 #include "generation/cancelamento.h"
@@ -62,10 +61,7 @@ public:
     void ligaEventos(Gerador& g) { g.ConexaoEventos = &banco.conexaoEventos(), g.cdsEventos = &eventos; }
 
     std::string arquivo(const std::string& pasta, const std::string& nome) const {
-        std::ifstream in(saida / pasta / nome, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
+        return LeArquivo(saida / pasta / nome);
     }
     bool existe(const std::string& pasta, const std::string& nome) const {
         return std::filesystem::exists(saida / pasta / nome);

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -33,6 +32,7 @@
 #include "interacao_gravada.h"
 #include "pasta_temporaria.h"
 #include "text/regional.h"
+#include "arquivos_teste.h"
 
 namespace tceal {
 namespace {
@@ -51,13 +51,6 @@ std::vector<Referencia> referencias() {
     r.push_back({"07", PeriodoDasDatas(data(1, 1), data(31, 12))});
     r.push_back({"07", PeriodoDasDatas(data(15, 3), data(20, 10))});
     return r;
-}
-
-std::string le(const fs::path& arquivo) {
-    std::ifstream in(arquivo, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 // Primeira linha diferente, para a mensagem (os arquivos inteiros seriam grandes demais).
@@ -105,7 +98,7 @@ protected:
         g.OrgaoReceita = "99", g.UnidadeReceita = "9999";
         CarregaConsulta(g.cdsVer, *conexao, ConsultaListaReceitas());
         gera(g);
-        return le(pasta.caminho() / pastaSaida / arquivo) + "\nlog: " + std::to_string(g.CdsLog.quantidade()) +
+        return teste::LeArquivo(pasta.caminho() / pastaSaida / arquivo) + "\nlog: " + std::to_string(g.CdsLog.quantidade()) +
                (g.ErroGeral ? " com erro" : "");
     }
 

@@ -5,14 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "generation/files/empenhos.h"
 #include "generation/files/liquidacoes.h"
 #include "generation/files/pagamentos.h"
 #include "generation/periodo.h"
 #include "instalacao_geracao.h"
+#include "arquivos_teste.h"
 
 namespace tceal {
 namespace {
@@ -178,13 +177,6 @@ void inserePagamentos(BancoTeste& b) {
     b.insere("DESCSUB", {{"PKEMP", 14}, {"NUMSUB", 1}, {"FICHA", 900}, {"VALOR", "1,00"}});
 }
 
-std::string le(const std::filesystem::path& arquivo) {
-    std::ifstream in(arquivo, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // Envelope e registros de um arquivo: "<Sicap>", cada registro inteiro e "</Sicap>".
 std::vector<std::string> registros(const std::string& xml, const std::string& elemento) {
     std::vector<std::string> r;
@@ -233,7 +225,7 @@ protected:
         g.Tipo_Arq = bim + "º Bimestre";
         g.Caminho = inst.saida.string() + "/";
     }
-    std::string gerado(const char* nome) const { return le(inst.saida / nome); }
+    std::string gerado(const char* nome) const { return teste::LeArquivo(inst.saida / nome); }
 };
 
 struct Caso {
@@ -249,7 +241,7 @@ TEST_F(DespesaTeste, ArquivosComoOsEsperados) {
         periodo(c.bim, c.periodo);
         for (const Arquivo& a : kArquivos) {
             a.gera(g);
-            const std::string feito = gerado(a.nome), esperado = le(esperados / c.pasta / a.nome);
+            const std::string feito = gerado(a.nome), esperado = teste::LeArquivo(esperados / c.pasta / a.nome);
             ASSERT_FALSE(esperado.empty()) << c.pasta << "/" << a.nome;
             if (a.ordenado) {
                 EXPECT_EQ(feito, esperado) << c.pasta << "/" << a.nome;

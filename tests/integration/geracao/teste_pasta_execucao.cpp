@@ -15,29 +15,13 @@
 #include "dataset/pacote_dados.h"
 #include "disco_pequeno.h"
 #include "instalacao_geracao.h"
+#include "arquivos_teste.h"
 
 namespace tceal {
 namespace {
 
 namespace fs = std::filesystem;
 using teste::InstalacaoGeracao;
-
-// Nome e conteúdo de cada arquivo da pasta (e das subpastas, com o caminho relativo).
-std::map<std::string, std::string> retrato(const fs::path& pasta) {
-    std::map<std::string, std::string> r;
-    for (const auto& e : fs::recursive_directory_iterator(pasta)) {
-        std::string nome = fs::relative(e.path(), pasta).string();
-        if (e.is_directory()) {
-            r[nome + "/"] = "";
-            continue;
-        }
-        std::ifstream in(e.path(), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        r[nome] = s.str();
-    }
-    return r;
-}
 
 bool bemFormado(const fs::path& arquivo) {
     return std::system(("xmllint --noout '" + arquivo.string() + "' 2>/dev/null").c_str()) == 0;
@@ -49,19 +33,19 @@ TEST(PastaExecucao, CancelamentoOuFalhaDeixamAPastaComoEstava) {
     InstalacaoGeracao inst;
     ASSERT_EQ(inst.gera(inst.escolhas("02 - BIMESTRE")), FimGeracao::Sucesso);
     std::ofstream(inst.saida / "BIM022017" / "Nota.txt") << "do usuário";
-    const auto antes = retrato(inst.saida);
+    const auto antes = teste::RetratoDe(inst.saida);
 
     inst.ui = {};
     inst.ui.aCadaRegistro = [&](const std::string& arquivo) {
         if (arquivo == "InfoRemessa.xml") CancelaGeracao = true;  // o último arquivo
     };
     EXPECT_EQ(inst.gera(inst.escolhas("02 - BIMESTRE")), FimGeracao::Cancelada);
-    EXPECT_EQ(retrato(inst.saida), antes);
+    EXPECT_EQ(teste::RetratoDe(inst.saida), antes);
 
     inst.ui = {};
     inst.banco.executa("DROP TABLE TABFUNCAO");
     EXPECT_THROW(inst.gera(inst.escolhas("02 - BIMESTRE")), std::exception);
-    EXPECT_EQ(retrato(inst.saida), antes);
+    EXPECT_EQ(teste::RetratoDe(inst.saida), antes);
 }
 
 // Uma execução normal substitui os seus arquivos (também o de nome em outra caixa) e não
@@ -75,7 +59,7 @@ TEST(PastaExecucao, ExecucaoNormalSubstituiSoOsSeusArquivos) {
     EXPECT_FALSE(inst.existe("BIM022017", "ORGAO.XML"));
     EXPECT_EQ(inst.arquivo("BIM022017", "Orgao.xml").rfind("<?xml", 0), 0u);
     EXPECT_EQ(inst.arquivo("BIM022017", "Nota.txt"), "do usuário");
-    auto arquivos = retrato(inst.saida);
+    auto arquivos = teste::RetratoDe(inst.saida);
     for (const auto& [nome, conteudo] : arquivos) EXPECT_EQ(nome.find("/."), std::string::npos) << nome;
     EXPECT_EQ(arquivos.size(), 1u + 35u + 1u);  // a pasta, os 35 arquivos do período e a nota
 }
@@ -88,7 +72,7 @@ TEST(PastaExecucao, DiscoCheioNaoGravaNadaEDizQuaisArquivos) {
     if (!disco.disponivel()) GTEST_SKIP() << "sem permissão para montar tmpfs";
     ASSERT_EQ(inst.gera(inst.escolhas("02 - BIMESTRE")), FimGeracao::Sucesso);
     disco.enche(48 * 1024);  // cabem uns poucos arquivos
-    const auto antes = retrato(inst.saida);
+    const auto antes = teste::RetratoDe(inst.saida);
 
     inst.ui = {};
     EXPECT_EQ(inst.gera(inst.escolhas("02 - BIMESTRE")), FimGeracao::NaoGravada);
@@ -108,7 +92,7 @@ TEST(PastaExecucao, DiscoCheioNaoGravaNadaEDizQuaisArquivos) {
     EXPECT_NE(fim.find("InfoRemessa.xml"), std::string::npos) << fim;
     EXPECT_TRUE(fim.ends_with("/BIM022017/ ficou como estava.")) << fim;
     EXPECT_EQ(inst.ui.textoDe("OK"), "");
-    EXPECT_EQ(retrato(inst.saida), antes);
+    EXPECT_EQ(teste::RetratoDe(inst.saida), antes);
 }
 
 // Pasta da execução somente leitura: a geração para antes do primeiro arquivo e diz onde
@@ -119,7 +103,7 @@ TEST(PastaExecucao, SomenteLeituraParaAntesDeGerar) {
     if (!disco.disponivel()) GTEST_SKIP() << "sem permissão para montar tmpfs";
     ASSERT_EQ(inst.gera(inst.escolhas("02 - BIMESTRE")), FimGeracao::Sucesso);
     ASSERT_TRUE(disco.somenteLeitura());
-    const auto antes = retrato(inst.saida);
+    const auto antes = teste::RetratoDe(inst.saida);
 
     inst.ui = {};
     EXPECT_EQ(inst.gera(inst.escolhas("02 - BIMESTRE")), FimGeracao::PastaSemGravacao);
@@ -132,7 +116,7 @@ TEST(PastaExecucao, SomenteLeituraParaAntesDeGerar) {
                                               "novo.\rNenhum arquivo foi gerado.");
     EXPECT_TRUE(inst.ui.linhas.empty());
     EXPECT_EQ(inst.ui.controles, (std::vector<bool>{false, true}));
-    EXPECT_EQ(retrato(inst.saida), antes);
+    EXPECT_EQ(teste::RetratoDe(inst.saida), antes);
 }
 
 // PID de um processo que já terminou.
@@ -157,7 +141,7 @@ TEST(PastaExecucao, SobrasDeExecucoesInterrompidasSaem) {
     std::ofstream(pasta / ".oculto.tmp") << "outro formato";
     ASSERT_EQ(inst.gera(inst.escolhas("02 - BIMESTRE")), FimGeracao::Sucesso);
     std::vector<std::string> ocultos;
-    for (const auto& [nome, conteudo] : retrato(inst.saida))
+    for (const auto& [nome, conteudo] : teste::RetratoDe(inst.saida))
         if (nome.find('.') == 0 || nome.find("/.") != std::string::npos) ocultos.push_back(nome);
     EXPECT_EQ(ocultos, (std::vector<std::string>{"BIM022017/.Empenho.xml.1.7.tmp", "BIM022017/.oculto.tmp"}));
 }

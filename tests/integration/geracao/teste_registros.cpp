@@ -16,7 +16,6 @@
 #include <ctime>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -29,6 +28,7 @@
 #include "generation/execucao.h"
 #include "generation/gerador.h"
 #include "interacao_gravada.h"
+#include "arquivos_teste.h"
 
 namespace tceal {
 namespace {
@@ -226,13 +226,6 @@ const char* const kArquivos[] = {"Orgao.xml",    "UndOrcamentaria.xml", "Funcao.
 
 // --- Apoio ----------------------------------------------------------------------------------
 
-std::string le(const fs::path& arquivo) {
-    std::ifstream in(arquivo, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // A data do computador: o dia do calendário local, não o do UTC.
 std::string hoje() {
     std::time_t agora = std::time(nullptr);
@@ -272,7 +265,7 @@ std::string registrosOrdenados(const std::string& arquivo, const std::string& el
 
 std::vector<std::vector<std::string>> leTsv(const fs::path& arquivo) {
     std::vector<std::vector<std::string>> linhas;
-    std::istringstream in(le(arquivo));
+    std::istringstream in(teste::LeArquivo(arquivo));
     for (std::string linha; std::getline(in, linha);) {
         std::vector<std::string> campos;
         std::size_t p = 0;
@@ -330,8 +323,8 @@ TEST_P(Registros, ArquivosLogELinhasComoEsperado) {
         SCOPED_TRACE(nome);
         ASSERT_TRUE(fs::exists(pasta / nome));
         const std::string elemento = fs::path(nome).stem().string();
-        const std::string esperado = trocaHoje(le(esperados / nome), dia);
-        const std::string obtido = le(pasta / nome);
+        const std::string esperado = trocaHoje(teste::LeArquivo(esperados / nome), dia);
+        const std::string obtido = teste::LeArquivo(pasta / nome);
         EXPECT_EQ(registrosOrdenados(obtido, elemento), registrosOrdenados(esperado, elemento));
     }
     EXPECT_FALSE(fs::exists(pasta / "Orgao.XML"));

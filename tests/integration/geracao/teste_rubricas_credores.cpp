@@ -291,13 +291,7 @@ TEST_F(RubricasCredoresTeste, TodasAsEntidadesNaoAchamOCnpjDaEntidadeZero) {
     g.Entidade = "0";
     g.Tipo_Arq = "Relacional";
     RubricaRecDespesa(g);
-    std::string arquivo;
-    {
-        std::ifstream in(inst.saida / "RubricasRecDesp.xml", std::ios::binary);
-        std::stringstream t;
-        t << in.rdbuf();
-        arquivo = t.str();
-    }
+    std::string arquivo = teste::LeArquivo(inst.saida / "RubricasRecDesp.xml");
     std::string esperado = teste::esperado("rubricas_credores/bimestre02", "RubricasRecDesp.xml");
     for (auto [de, para] : {std::pair{"<CodUndGestora>12345678000195<", "<CodUndGestora>0<"},
                             {"<CodigoUA>7000<", "<CodigoUA>0000<"}})

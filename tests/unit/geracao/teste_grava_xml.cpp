@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "generation/cancelamento.h"
@@ -18,18 +17,12 @@
 #include "disco_pequeno.h"
 #include "interacao_gravada.h"
 #include "pasta_temporaria.h"
+#include "arquivos_teste.h"
 
 namespace tceal {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string conteudo(const fs::path& arquivo) {
-    std::ifstream in(arquivo, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 std::vector<std::string> arquivosDa(const fs::path& pasta) {
     std::vector<std::string> nomes;
@@ -89,7 +82,7 @@ TEST_F(GravaXMLTeste, ArquivoIgualAoGuardadoByteAByte) {
     std::string nome = "Orgao.xml";
     ASSERT_TRUE(GravaXML(pasta.texto(), nome, orgaos(), ui));
     EXPECT_EQ(nome, "Orgao");
-    EXPECT_EQ(conteudo(pasta.caminho() / "Orgao.xml"), conteudo(fs::path(TCEAL_TESTES_DIR) / "golden/Orgao.xml"));
+    EXPECT_EQ(teste::LeArquivo(pasta.caminho() / "Orgao.xml"), teste::LeArquivo(fs::path(TCEAL_TESTES_DIR) / "golden/Orgao.xml"));
     EXPECT_EQ(arquivosDa(pasta.caminho()), std::vector<std::string>{"Orgao.xml"});
     EXPECT_TRUE(ui.mensagens.empty());
 }
@@ -113,7 +106,7 @@ TEST_F(GravaXMLTeste, ConjuntoVazioDaTresLinhas) {
     ds.adicionaTexto("Campo");
     std::string nome = "Vazio.xml";
     ASSERT_TRUE(GravaXML(pasta.texto(), nome, ds, ui));
-    EXPECT_EQ(conteudo(pasta.caminho() / "Vazio.xml"),
+    EXPECT_EQ(teste::LeArquivo(pasta.caminho() / "Vazio.xml"),
               "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<Sicap>\r\n</Sicap>\r\n");
 }
 
@@ -130,7 +123,7 @@ TEST_F(GravaXMLTeste, ElementoDoRegistroVemDoNomeDoArquivo) {
         ASSERT_TRUE(GravaXML(pasta.texto(), nome, ds, ui)) << c.arquivo;
         EXPECT_EQ(nome, c.nomeDepois);
         std::string esperado = std::string("<Sicap>\r\n<") + c.nomeDepois + ">\r\n<X>1</X>\r\n</" + c.nomeDepois + ">\r\n";
-        EXPECT_NE(conteudo(pasta.caminho() / c.arquivo).find(esperado), std::string::npos) << c.arquivo;
+        EXPECT_NE(teste::LeArquivo(pasta.caminho() / c.arquivo).find(esperado), std::string::npos) << c.arquivo;
     }
 }
 
@@ -145,7 +138,7 @@ TEST_F(GravaXMLTeste, CampoDeDataSaiComoAnoMesDia) {
     ds.post();
     std::string nome = "Datas.xml";
     ASSERT_TRUE(GravaXML(pasta.texto(), nome, ds, ui));
-    std::string texto = conteudo(pasta.caminho() / "Datas.xml");
+    std::string texto = teste::LeArquivo(pasta.caminho() / "Datas.xml");
     EXPECT_NE(texto.find("<Dia>2017-12-31</Dia>\r\n<Momento>2017-03-01</Momento>"), std::string::npos);
     EXPECT_NE(texto.find("<Dia></Dia>\r\n<Momento></Momento>"), std::string::npos);
 }
@@ -211,7 +204,7 @@ TEST_F(GravaXMLTeste, SubstituiArquivoAnteriorDoMesmoNome) {
     std::ofstream(pasta.caminho() / "Orgao.xml") << "antigo";
     std::string nome = "Orgao.xml";
     ASSERT_TRUE(GravaXML(pasta.texto(), nome, orgaos(), ui));
-    EXPECT_EQ(conteudo(pasta.caminho() / "Orgao.xml").rfind("<?xml", 0), 0u);
+    EXPECT_EQ(teste::LeArquivo(pasta.caminho() / "Orgao.xml").rfind("<?xml", 0), 0u);
     EXPECT_EQ(arquivosDa(pasta.caminho()), std::vector<std::string>{"Orgao.xml"});
 }
 
@@ -235,7 +228,7 @@ TEST_F(GravaXMLTeste, ValorCruComCaracteresDoXmlSaiBemFormado) {
     ds.post();
     std::string nome = "Publicacao.xml";
     ASSERT_TRUE(GravaXML(pasta.texto(), nome, ds, ui));
-    const std::string texto = conteudo(pasta.caminho() / "Publicacao.xml");
+    const std::string texto = teste::LeArquivo(pasta.caminho() / "Publicacao.xml");
     const std::string arquivo = (pasta.caminho() / "Publicacao.xml").string();
     for (std::size_t i = 0; i < std::size(casos); ++i) {
         EXPECT_NE(texto.find(std::string("<Texto>") + casos[i].gravado + "</Texto>"), std::string::npos) << i;
@@ -285,7 +278,7 @@ TEST_F(GravaXMLTeste, TextoSaiComoNaConversaoCaractereACaractere) {
     esperado += "</Sicap>\r\n";
     std::string nome = "Publicacao.xml";
     ASSERT_TRUE(GravaXML(pasta.texto(), nome, ds, ui));
-    EXPECT_TRUE(conteudo(pasta.caminho() / "Publicacao.xml") == esperado);
+    EXPECT_TRUE(teste::LeArquivo(pasta.caminho() / "Publicacao.xml") == esperado);
 }
 
 // Inteiros e reais saem como o seu texto (o real em ponto fixo, com vírgula, por longo que
@@ -310,7 +303,7 @@ TEST_F(GravaXMLTeste, NumerosEDatasForaDoComum) {
     ds.post();
     std::string nome = "Numeros.xml";
     ASSERT_TRUE(GravaXML(pasta.texto(), nome, ds, ui));
-    const std::string texto = conteudo(pasta.caminho() / "Numeros.xml");
+    const std::string texto = teste::LeArquivo(pasta.caminho() / "Numeros.xml");
     for (const Caso& c : casos)
         EXPECT_NE(texto.find("<Valor>" + c.gravado + "</Valor>"), std::string::npos) << c.gravado;
 }
@@ -323,7 +316,7 @@ TEST_F(GravaXMLTeste, DiscoCheioMantemACopiaAnterior) {
     const std::string destino = (pasta.caminho() / "disco").string() + "/";
     std::string nome = "Orgao.xml";
     ASSERT_TRUE(GravaXML(destino, nome, orgaos(), ui));
-    const std::string anterior = conteudo(pasta.caminho() / "disco" / "Orgao.xml");
+    const std::string anterior = teste::LeArquivo(pasta.caminho() / "disco" / "Orgao.xml");
 
     Dataset grande("Orgao");
     grande.adicionaTexto("Nome", 100);
@@ -338,7 +331,7 @@ TEST_F(GravaXMLTeste, DiscoCheioMantemACopiaAnterior) {
     EXPECT_EQ(ui.mensagens[0].texto.rfind("Ocorreu um erro ao gerar o arquivo XML para Orgao!\rErro: ", 0), 0u);
     EXPECT_NE(ui.mensagens[0].texto.find(std::strerror(ENOSPC)), std::string::npos) << ui.mensagens[0].texto;
     EXPECT_EQ(arquivosDa(pasta.caminho() / "disco"), std::vector<std::string>{"Orgao.xml"});
-    EXPECT_EQ(conteudo(pasta.caminho() / "disco" / "Orgao.xml"), anterior);
+    EXPECT_EQ(teste::LeArquivo(pasta.caminho() / "disco" / "Orgao.xml"), anterior);
 }
 
 // O nome novo substitui o de mesma grafia em outra caixa ("ORGAO.XML"), só depois de
