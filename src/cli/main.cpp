@@ -28,7 +28,6 @@
 #include "interacao_terminal.h"
 #include "erros.h"
 #include "text/regional.h"
-#include "text/rotinas_texto.h"
 #include "sinais.h"
 #include "versao.h"
 
@@ -220,7 +219,7 @@ int cancelada() {
 // Nome de --arquivo: o da lista de situação ou o do gerador, de um arquivo da referência.
 void confereArquivo(const std::string& arquivo, const std::string& Bim) {
     for (const LinhaGerador& linha : TabelaGeradores()) {
-        if (!IguaisSemCaixa(arquivo, linha.arquivo) && !IguaisSemCaixa(arquivo, linha.operacao)) continue;
+        if (!Nomeia(linha, arquivo)) continue;
         if (!Pertence(linha.referencias, Bim))
             throw ErroUsoLinha("o arquivo " + arquivo + " não é gerado na referência " + Bim);
         return;

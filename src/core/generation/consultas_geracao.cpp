@@ -30,8 +30,7 @@ std::vector<ConsultasDoArquivo> ConsultasDaGeracao(const Gerador& g, const std::
     if (arquivo.empty()) grupos.push_back({kPreparacao, ConsultasDaPreparacao(g)});
     for (const LinhaGerador& linha : TabelaGeradores()) {
         if (!Pertence(linha.referencias, g.Bim)) continue;
-        const bool nomeado = IguaisSemCaixa(arquivo, linha.arquivo) || IguaisSemCaixa(arquivo, linha.operacao);
-        if (!arquivo.empty() && !nomeado) continue;
+        if (!arquivo.empty() && !Nomeia(linha, arquivo)) continue;
         grupos.push_back({linha.arquivo, linha.consultas(g)});
     }
     return grupos;

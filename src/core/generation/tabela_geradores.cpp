@@ -15,6 +15,7 @@
 #include "generation/files/remessa.h"
 #include "generation/files/rubricas_credores.h"
 #include "generation/files/tesouraria.h"
+#include "text/rotinas_texto.h"
 
 namespace tceal {
 
@@ -68,6 +69,10 @@ const std::vector<LinhaGerador>& TabelaGeradores() {
 
 bool Pertence(Referencias r, const std::string& Bim) {
     return r == Referencias::Todas || (r == Referencias::Orcamento) == (Bim == "00");
+}
+
+bool Nomeia(const LinhaGerador& linha, const std::string& nome) {
+    return IguaisSemCaixa(nome, linha.arquivo) || IguaisSemCaixa(nome, linha.operacao);
 }
 
 }  // namespace tceal

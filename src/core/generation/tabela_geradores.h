@@ -30,5 +30,7 @@ const std::vector<LinhaGerador>& TabelaGeradores();
 
 // O gerador roda na referência Bim ("00" a "07")?
 bool Pertence(Referencias referencias, const std::string& Bim);
+// O nome dado, em qualquer caixa, é o do arquivo na lista de situação ou o do gerador?
+bool Nomeia(const LinhaGerador& linha, const std::string& nome);
 
 }  // namespace tceal

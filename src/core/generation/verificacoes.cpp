@@ -34,6 +34,13 @@ std::optional<Divergencia> compara(double modulo, double diario, const Textos& t
     return d;
 }
 
+// Os dois totais lidos, o do módulo primeiro, e comparados.
+std::optional<Divergencia> confere(ConexaoFirebird& conexao, const TotaisConferidos& consultas, const Textos& t) {
+    const double modulo = total(conexao, consultas.modulo);
+    const double diario = total(conexao, consultas.diario);
+    return compara(modulo, diario, t);
+}
+
 bool mostra(Interacao& interacao, const std::optional<Divergencia>& d) {
     if (!d) return true;
     interacao.mensagem("Atenção", d->mensagem, Icone::Aviso);
@@ -75,10 +82,7 @@ bool HaOrdensSemRateio(ConexaoFirebird& conexao, const std::string& Mes2, const 
 
 std::optional<Divergencia> DivergenciaReceita(ConexaoFirebird& conexao, const std::string& dtini,
                                               const std::string& dtfim, const std::string& Entidade) {
-    const TotaisConferidos consultas = ConsultasTotaisReceita(dtini, dtfim, Entidade);
-    double modulo = total(conexao, consultas.modulo);
-    double diario = total(conexao, consultas.diario);
-    return compara(modulo, diario,
+    return confere(conexao, ConsultasTotaisReceita(dtini, dtfim, Entidade),
                    {"Receitas orçamentárias lançadas no periodo não estão atualizadas no diário Razão.",
                     "Efetue novamente no diário razão os lançamentos de rotina do periodo! ",
                     std::string(16, '-') + "TOTAL ORÇAMENTÁRIO DE RECEITAS" + std::string(15, '-'), 61});
@@ -86,10 +90,7 @@ std::optional<Divergencia> DivergenciaReceita(ConexaoFirebird& conexao, const st
 
 std::optional<Divergencia> DivergenciaDespesa(ConexaoFirebird& conexao, const std::string& dtini,
                                               const std::string& dtfim, const std::string& Entidade) {
-    const TotaisConferidos consultas = ConsultasTotaisDespesa(dtini, dtfim, Entidade);
-    double modulo = total(conexao, consultas.modulo);
-    double diario = total(conexao, consultas.diario);
-    return compara(modulo, diario,
+    return confere(conexao, ConsultasTotaisDespesa(dtini, dtfim, Entidade),
                    {"Despesas orçamentárias (OR,GL,ES,AD) lançadas no periodo não estão atualizadas no diário Razão. ",
                     "Efetue novamente no diário razão os lançamentos de rotina do periodo!",
                     std::string(13, '-') + "TOTAL ORÇAMENTÁRIO DE DESPESAS EMPENHADAS" + std::string(11, '-'), 65});
