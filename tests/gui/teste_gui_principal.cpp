@@ -39,6 +39,22 @@ void clica(QWidget& janela, const char* botao) {
     b->click();
 }
 
+// A janela principal sobre a pasta do programa definida, que a faz terminar já no início
+// (sem KOVA.INI, sem a base): pede o encerramento uma vez, termina e não fica visível.
+void iniciaETermina() {
+    caixas::ligaRoteiro();
+    caixas::limpaRegistro();
+    InteracaoJanela ui;
+    TDM dm(ui);
+    JanelaPrincipal janela({dm, ui, false});
+    QSignalSpy encerrou(&janela, &JanelaPrincipal::encerramentoPedido);
+    janela.show();
+    QTRY_VERIFY(janela.inicializada());
+    QCOMPARE(encerrou.count(), 1);
+    QVERIFY(janela.encerrada());
+    QVERIFY(!janela.isVisible());
+}
+
 }  // namespace
 
 class TesteJanelaPrincipal : public QObject {
@@ -60,16 +76,7 @@ private slots:
 void TesteJanelaPrincipal::semKovaDizOndeProcurouEComoInstalar() {
     teste::PastaTemporaria pasta;
     DefinePastaPrograma(pasta.caminho());
-    caixas::ligaRoteiro();
-    caixas::limpaRegistro();
-    InteracaoJanela ui;
-    TDM dm(ui);
-    JanelaPrincipal janela({dm, ui, false});
-    QSignalSpy encerrou(&janela, &JanelaPrincipal::encerramentoPedido);
-    janela.show();
-    QTRY_VERIFY(janela.inicializada());
-    QCOMPARE(encerrou.count(), 1);
-    QVERIFY(!janela.isVisible());
+    iniciaETermina();
     const std::string p = pasta.caminho().string();
     QCOMPARE(CaixasMostradas(),
              std::vector<std::string>{
@@ -86,17 +93,7 @@ void TesteJanelaPrincipal::baseAusenteMostraAMensagemETermina() {
     teste::PastaTemporaria pasta;
     esquema::preparaInstalacao(pasta.caminho(), 2017);  // KOVA.INI sem a base
     DefinePastaPrograma(pasta.caminho());
-    caixas::ligaRoteiro();
-    caixas::limpaRegistro();
-    InteracaoJanela ui;
-    TDM dm(ui);
-    JanelaPrincipal janela({dm, ui, false});
-    QSignalSpy encerrou(&janela, &JanelaPrincipal::encerramentoPedido);
-    janela.show();
-    QTRY_VERIFY(janela.inicializada());
-    QCOMPARE(encerrou.count(), 1);
-    QVERIFY(janela.encerrada());
-    QVERIFY(!janela.isVisible());
+    iniciaETermina();
     const auto mostradas = CaixasMostradas();
     QVERIFY(!mostradas.empty());
     // A mensagem do produto e, nas linhas de baixo, o motivo, o KOVA.INI e o caminho da base.
