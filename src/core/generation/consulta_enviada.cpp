@@ -5,6 +5,16 @@
 
 namespace tceal {
 
+namespace {
+
+// O filtro de entidade da geração: "EMPRESA = '1' ", ou vazio com todas.
+std::string filtroEntidade(const Gerador& g) {
+    if (g.Entidade.empty() || regional::leInteiro(g.Entidade) == 0) return {};
+    return "EMPRESA = '" + g.Entidade + "' ";
+}
+
+}  // namespace
+
 ConsultaEnviada NaBase(std::string sql, std::string quando) {
     ConsultaEnviada c;
     c.sql = std::move(sql);
@@ -14,13 +24,8 @@ ConsultaEnviada NaBase(std::string sql, std::string quando) {
 
 ConsultaEnviada DaEntidade(const Gerador& g, std::string sql, std::string quando) {
     ConsultaEnviada c = NaBase(std::move(sql), std::move(quando));
-    c.filtro = FiltroEntidade(g);
+    c.filtro = filtroEntidade(g);
     return c;
-}
-
-std::string FiltroEntidade(const Gerador& g) {
-    if (g.Entidade.empty() || regional::leInteiro(g.Entidade) == 0) return {};
-    return "EMPRESA = '" + g.Entidade + "' ";
 }
 
 }  // namespace tceal

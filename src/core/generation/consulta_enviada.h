@@ -25,7 +25,5 @@ ConsultaEnviada NaBase(std::string sql, std::string quando = {});
 // Consulta à base contábil cujas linhas são filtradas pela entidade escolhida (nenhum filtro
 // com todas, a entidade 0).
 ConsultaEnviada DaEntidade(const Gerador& g, std::string sql, std::string quando = {});
-// O filtro de entidade da geração: "EMPRESA = '1' ", ou vazio com todas.
-std::string FiltroEntidade(const Gerador& g);
 
 }  // namespace tceal
