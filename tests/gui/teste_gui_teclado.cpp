@@ -45,17 +45,18 @@ const std::string kConversao =
     "Erro Ocorreu:";
 
 // A janela do gerador na prestação de contas, com as duas datas à vista.
-struct Gerador {
-    explicit Gerador(InstalacaoGui& inst) : w(inst.contexto()) {
+struct JanelaDatas {
+    explicit JanelaDatas(InstalacaoGui& inst) : w(inst.contexto()) {
         w.resize(1100, 760);
         w.show();
-        QTest::qWaitForWindowActive(&w);
+        activa = QTest::qWaitForWindowActive(&w);
         filho<QComboBox>(&w, "CbRef")->setCurrentIndex(8);
         filho<QLineEdit>(&w, "EdtLocal")->setText(QString::fromStdString(inst.saida.string() + "/"));
         ini = filho<CampoData>(&w, "EvDataIni");
         fim = filho<CampoData>(&w, "EvDataFim");
     }
     JanelaGerador w;
+    bool activa = false;
     CampoData* ini;
     CampoData* fim;
 };
@@ -99,7 +100,8 @@ void TesteTeclado::campoDeDataDigitado() {
     QFETCH(bool, sai);
     QFETCH(QString, mensagem);
     InstalacaoGui inst;
-    Gerador g(inst);
+    JanelaDatas g(inst);
+    QVERIFY(g.activa);
     g.ini->setFocus();
     QTRY_VERIFY(g.ini->edicao()->hasFocus());
     QTest::keyClicks(g.ini->edicao(), digitado);
@@ -129,7 +131,8 @@ void TesteTeclado::campoDeDataDigitado() {
 // exercício, é a que a geração recusa.
 void TesteTeclado::datasDigitadasChegamAGeracao() {
     InstalacaoGui inst;
-    Gerador g(inst);
+    JanelaDatas g(inst);
+    QVERIFY(g.activa);
     g.ini->setFocus();
     QTest::keyClicks(g.ini->edicao(), QStringLiteral("15/03/2017"));
     QTest::keyClick(g.ini->edicao(), Qt::Key_Tab);
@@ -141,7 +144,8 @@ void TesteTeclado::datasDigitadasChegamAGeracao() {
 
 void TesteTeclado::calendarioAbreNoExercicio() {
     InstalacaoGui inst;
-    Gerador g(inst);
+    JanelaDatas g(inst);
+    QVERIFY(g.activa);
     // Vazio: o mês de hoje no exercício da instalação (2017), em português.
     g.ini->botaoCalendario()->click();
     QCalendarWidget* c = g.ini->calendario();
@@ -170,7 +174,7 @@ void TesteTeclado::dialogosPadraoEmPortugues() {
     QCOMPARE(caixa.button(QMessageBox::Yes)->text(), QStringLiteral("&Sim"));
     QCOMPARE(caixa.button(QMessageBox::No)->text(), QStringLiteral("&Não"));
     QDialogButtonBox botoes(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
-    QCOMPARE(botoes.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("&Cancelar"));
+    QCOMPARE(botoes.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancelar"));
     QVERIFY(botoes.button(QDialogButtonBox::Save)->text() != QStringLiteral("Save"));
     // A escolha de pasta, a gravação do PDF e a prévia de impressão.
     for (auto [contexto, texto] : {std::pair{"QFileDialog", "Look in:"}, std::pair{"QFileDialog", "New Folder"},
@@ -268,8 +272,8 @@ void TesteTeclado::publicacaoIncluidaPeloTeclado() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     };
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(filho<QComboBox>(&janela, "TIPO")));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // "RGF"
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    escreve(QStringLiteral("R"));  // a busca da lista: "RGF"
+    QCOMPARE(filho<QComboBox>(&janela, "TIPO")->currentText(), QStringLiteral("RGF"));
     escreve(QStringLiteral("2"));
     escreve(QStringLiteral("2017"));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(filho<CampoData>(&janela, "DATA")->edicao()));

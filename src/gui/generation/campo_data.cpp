@@ -104,7 +104,10 @@ bool CampoData::eventFilter(QObject* objeto, QEvent* evento) {
         if (teclaQueSai(k->key()) && !confere()) return true;
     } else if (evento->type() == QEvent::FocusIn) {
         // Campo vazio: o cursor vai ao começo, onde quer que o clique tenha caído.
-        if (texto().isEmpty()) QTimer::singleShot(0, edicao_, [e = edicao_] { e->setCursorPosition(0); });
+        if (texto().isEmpty())
+            QTimer::singleShot(0, this, [this] {
+                if (texto().isEmpty()) edicao_->setCursorPosition(0);
+            });
     } else if (evento->type() == QEvent::FocusOut) {
         // Saída pelo mouse: a mesma conferência, e o foco volta. Janela trocada, calendário
         // aberto ou campo desabilitado (o modo de navegação) não são saídas do usuário.

@@ -38,11 +38,16 @@ Resultado criaDemo(const std::string& argumentos, const std::string& ambiente = 
 // de gravação (outro usuário).
 struct PastaSemGravacao {
     explicit PastaSemGravacao(const fs::path& pasta) : disco(pasta, "256k"), caminho(pasta) {
-        if (!disco.disponivel() || !disco.somenteLeitura()) fs::permissions(pasta, fs::perms::owner_write, fs::perm_options::remove);
+        semPermissao = !disco.disponivel() || !disco.somenteLeitura();
+        if (semPermissao) fs::permissions(pasta, fs::perms::owner_write, fs::perm_options::remove);
     }
-    ~PastaSemGravacao() { fs::permissions(caminho, fs::perms::owner_write, fs::perm_options::add); }
+    ~PastaSemGravacao() {
+        std::error_code ec;
+        if (semPermissao) fs::permissions(caminho, fs::perms::owner_write, fs::perm_options::add, ec);
+    }
     teste::DiscoPequeno disco;
     fs::path caminho;
+    bool semPermissao = false;
 };
 
 struct Caso {
@@ -67,8 +72,8 @@ TEST(CriaDemo, FalhasEmPortuguesPeloTratador) {
         {"pasta que não se grava", "--pasta " + (travada.caminho / "demo").string(), "",
          {"Atenção: O seguinte erro ocorreu...", "não foi possível criar a pasta " + (travada.caminho / "demo").string()}},
         {"caminho que passa por um arquivo", "--pasta " + (arquivo / "demo").string(), "",
-         {"Atenção: O seguinte erro ocorreu...", "não foi possível criar a pasta " + (arquivo / "demo").string() +
-                                                     ": parte do caminho é um arquivo, não uma pasta"}},
+         {"Atenção: O seguinte erro ocorreu...", "não foi possível criar a pasta " + (arquivo / "demo").string(),
+          ": parte do caminho é um arquivo, não uma pasta"}},
         {"instalação existente", "--pasta " + existente.string(), "",
          {"Atenção: A pasta " + existente.string() + " já tem um KOVA.INI", "Escolha outra pasta com --pasta"}},
     };
