@@ -205,9 +205,11 @@ int log(const Argumentos& a) {
     return Gerado;
 }
 
-// Os problemas da conferência, como "log", e a saída pelo pior deles.
+// Os problemas da conferência, como "log", e a saída pelo pior deles. Sem nenhum, a linha
+// da janela em stderr: quem roda o comando sabe que a conferência terminou.
 int saidaDaConferencia(ProblemasConferencia& problemas) {
     imprime(problemas.log());
+    if (problemas.vazio()) std::cerr << "OK: Remessa conferida sem problemas!" << std::endl;
     return problemas.pior() == 'E' ? Impeditivos : problemas.pior() == 'I' ? Indicativos : Gerado;
 }
 

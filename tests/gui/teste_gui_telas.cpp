@@ -1,6 +1,8 @@
 // Telas de amostra sobre a instalação de demonstração: a janela principal, a janela do
-// gerador depois de gerar o 2º bimestre, a primeira página do log impresso e as janelas de
-// manutenção em edição, em PNG na pasta screenshots/ da compilação (e o log em PDF).
+// gerador depois de gerar o 2º bimestre, as datas da prestação de contas com o calendário, a
+// primeira página do log impresso e as janelas de manutenção em edição (e a inclusão de um
+// vínculo), em PNG na pasta screenshots/ da compilação (e o log em PDF).
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -11,6 +13,7 @@
 #include <QTreeWidget>
 
 #include "app/caixas.h"
+#include "app/perfil_brasileiro.h"
 #include "app/interacao_janela.h"
 #include "app/janela_principal.h"
 #include "app/ritmo.h"
@@ -19,6 +22,7 @@
 #include "data/tdm.h"
 #include "data/transacao.h"
 #include "dataset/pacote_dados.h"
+#include "generation/campo_data.h"
 #include "generation/log_erros.h"
 #include "maintenance/janela_base.h"
 #include "maintenance/janela_entidade.h"
@@ -44,6 +48,7 @@ private:
 
 void TesteTelas::initTestCase() {
     QDir().mkpath(QStringLiteral(TCEAL_TELAS_DIR));
+    AdotaPerfilBrasileiro(*qApp);
     caixas::ligaRoteiro();
     Ritmo::defineIntervalo(0);
 }
@@ -82,6 +87,17 @@ void TesteTelas::telasDaDemonstracao() {
     QCOMPARE(caixas::mostradas().size(), std::size_t(1));
     QTest::qWait(50);
     QVERIFY(janela.grab().save(arquivo("janela_gerador.png")));
+
+    // A prestação de contas: a data inicial digitada, o calendário da final aberto.
+    gerador->findChild<QComboBox*>(QStringLiteral("CbRef"))->setCurrentIndex(8);
+    auto* inicial = gerador->findChild<CampoData*>(QStringLiteral("EvDataIni"));
+    auto* final = gerador->findChild<CampoData*>(QStringLiteral("EvDataFim"));
+    QTest::keyClicks(inicial->edicao(), QStringLiteral("01012017"));
+    final->abreCalendario();
+    QTest::qWait(50);
+    QVERIFY(janela.grab().save(arquivo("janela_gerador_datas.png")));
+    QVERIFY(final->calendario()->grab().save(arquivo("calendario.png")));
+    final->calendario()->hide();
 
     QVERIFY(std::filesystem::exists(ArquivoLogErros()));
     RelLog rel(LePacoteDados(ArquivoLogErros()));
@@ -122,6 +138,16 @@ void TesteTelas::janelasDeManutencao(ContextoGui contexto) {
         lista.show();
         QTest::qWait(50);
         QVERIFY(janela.grab().save(arquivo(c.arquivo)));
+    }
+    {
+        JanelaBase vinculos(DeclaracaoCadVinculo(), contexto);
+        vinculos.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&vinculos));
+        vinculos.findChild<QToolButton*>(QStringLiteral("BtnIncluir"))->click();
+        QTest::keyClicks(vinculos.findChild<QLineEdit*>(QStringLiteral("DESCRICAO")), QStringLiteral("CONVÊNIO NOVO"));
+        QTest::qWait(50);
+        QVERIFY(vinculos.grab().save(arquivo("janela_cad_vinculos_inclusao.png")));
+        vinculos.findChild<QToolButton*>(QStringLiteral("BtnCancel"))->click();
     }
     JanelaPublicacao publicacoes(contexto);
     publicacoes.show();

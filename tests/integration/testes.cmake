@@ -61,3 +61,7 @@ target_include_directories(teste_janelas_vinculos PRIVATE ${CMAKE_CURRENT_SOURCE
 # Conferência da remessa: as regras sobre cópias editadas das remessas da demonstração.
 tceal_teste(teste_conferencia integration/conferencia/teste_conferencia_pasta.cpp)
 target_link_libraries(teste_conferencia PRIVATE tceal_demo)
+# tceal-cria-demo que não pode montar a demonstração: as mensagens e as saídas.
+tceal_teste(teste_cria_demo integration/cli/teste_cria_demo.cpp)
+target_compile_definitions(teste_cria_demo PRIVATE TCEAL_CRIA_DEMO="$<TARGET_FILE:tceal-cria-demo>")
+add_dependencies(teste_cria_demo tceal-cria-demo)

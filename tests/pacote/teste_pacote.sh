@@ -19,7 +19,8 @@ echo "pacote: $(basename "$deb")"
 # Dependências: as bibliotecas que os programas ligam e o que carregam em tempo de execução.
 dpkg-deb -I "$deb" | tee "$tmp/info"
 depends=$(sed -n 's/^ Depends: //p' "$tmp/info")
-for p in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libxml2 libfbclient2 firebird3.0-server-core; do
+for p in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libxml2 libfbclient2 firebird3.0-server-core \
+         qt6-translations-l10n; do
   grep -Eq "(^|, )$p( |,|$)" <<<"$depends" || falha "Depends sem $p"
 done
 
@@ -54,6 +55,8 @@ if FIREBIRD_LOCK="$tmp/arquivo/travas" "$bin/tceal-cria-demo" --pasta "$tmp/falh
   falha "tceal-cria-demo sem a pasta das travas terminou bem"
 fi
 [ ! -e "$tmp/falha/KOVA.INI" ] || falha "a demonstração que falhou deixou o KOVA.INI"
+grep -q "^Atenção: O Firebird não conseguiu usar a pasta das suas travas" "$tmp/falha.log" ||
+  { cat "$tmp/falha.log"; falha "mensagem da pasta das travas"; }
 
 mkdir "$tmp/saida"
 set +e

@@ -15,7 +15,14 @@ const Ajuda& AjudaCriaDemo() {
          "instalação."},
         {{"opções",
           {{"--pasta DIR", "onde montar a demonstração"},
-           {"--escala N", "multiplica o movimento do exercício (padrão 1), para medir tempos"}}},
+           {"--escala N", "multiplica o movimento do exercício (padrão 1), para medir tempos"},
+           {"--help", "mostra este texto"}}},
+         {"saída",
+          {{"0", "demonstração montada"},
+           {"1", "não montada: a pasta já tem um KOVA.INI, não pôde ser criada ou gravada, ou o Firebird não "
+                 "conseguiu usar a pasta das suas travas; a mensagem em stderr (\"Título: texto\") diz o "
+                 "motivo"},
+           {"2", "uso errado (opção desconhecida, escala menor que 1)"}}},
          SecaoPastaDoPrograma()},
         {"tceal(1)", "tceal-gui(1)"}};
     return ajuda;

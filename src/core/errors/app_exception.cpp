@@ -4,6 +4,8 @@
 #include "erros.h"
 #include "errors/contexto_erro.h"
 #include "errors/frases_acesso_dados.h"
+#include "errors/mensagens_arquivos.h"
+#include "errors/mensagens_conversao.h"
 #include "errors/mensagens_estrutura.h"
 #include "errors/mensagens_motor.h"
 #include "errors/texto_erro.h"
@@ -26,7 +28,7 @@ RespostaErro traduzErroBanco(const ErroBanco& e, const EnderecosProduto& enderec
 RespostaErro traduzConversao(const std::string& mensagem) {
     return {{MensagemAtencao("Data ou Número Inválido.\r Verifique se os dados digitados estão dentro da faixa "
                              "permitida! O seguinte Erro Ocorreu:" +
-                             mensagem)}};
+                             ConversaoEmPortugues(mensagem))}};
 }
 
 }  // namespace
@@ -73,6 +75,8 @@ RespostaErro traduzPelaClasse(std::exception_ptr e, const EnderecosProduto& ende
         return TraduzErroDados(x.what(), enderecos);
     } catch (const ErroConversao& x) {
         return traduzConversao(x.what());
+    } catch (const std::filesystem::filesystem_error& x) {
+        return TraduzOutroErro(FalhaDeArquivoEmPortugues(x), enderecos);
     } catch (const std::exception& x) {
         return TraduzOutroErro(x.what(), enderecos);
     } catch (...) {

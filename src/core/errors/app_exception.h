@@ -6,7 +6,8 @@
 //   2. ErroDados (acesso a dados): a tabela de frases;
 //   3. ErroConversao: "Data ou Número Inválido...";
 //   4. violação de acesso: só com depurador no Windows; aqui não chega como exceção;
-//   5. qualquer outra: tabela ou campo desconhecido, conexão perdida, ou a mensagem genérica.
+//   5. qualquer outra: tabela ou campo desconhecido, conexão perdida, ou a mensagem genérica
+//      (a de uma falha do sistema de arquivos dita em português, com o caminho).
 #include <exception>
 #include <optional>
 #include <string>

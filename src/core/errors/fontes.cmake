@@ -9,6 +9,8 @@ target_sources(core PRIVATE
   errors/mensagens_estrutura.cpp
   errors/mensagens_acesso_dados.cpp
   errors/frases_acesso_dados.cpp
+  errors/mensagens_conversao.cpp
+  errors/mensagens_arquivos.cpp
   errors/app_exception.cpp
   errors/consultas_trata_erro.cpp
   errors/trata_erro_banco.cpp

@@ -32,8 +32,9 @@ void JanelaManutencao::abre() {
 
 std::string JanelaManutencao::texto(int linha, int coluna) const {
     const std::string& campo = decl_.colunas[std::size_t(coluna)].campo;
-    // A linha em edição mostra o que foi digitado; uma linha nova ainda não está na grade.
-    if (dados_.emEdicao() && !dados_.inserindo() && linha == dados_.atual()) return dados_.texto(campo);
+    // A linha em edição, e a nova no fim da grade, mostram o que foi digitado.
+    if (novaNaGrade(linha) || (dados_.emEdicao() && !dados_.inserindo() && linha == dados_.atual()))
+        return dados_.texto(campo);
     return Dataset::textoDe(dados_.registro(linha)[std::size_t(dados_.campo(campo))]);
 }
 
@@ -69,7 +70,7 @@ bool JanelaManutencao::postaLinha() {
 }
 
 bool JanelaManutencao::vaiPara(int linha) {
-    if (linha == dados_.atual()) return true;
+    if (linha == linhaAtual()) return true;
     if (!postaLinha()) return false;
     dados_.vaiPara(linha);
     return true;
@@ -239,8 +240,15 @@ bool JanelaManutencao::excluir() {
     return true;
 }
 
-bool JanelaManutencao::tecla(int f) {
+bool JanelaManutencao::temTecla(int f) const {
     if (!edicao_ || decl_.edicao == EdicaoJanela::GradeLivre || dados_.quantidade() == 0) return false;
+    for (const ListaEscolha& l : decl_.listas)
+        if (l.tecla == f) return true;
+    return false;
+}
+
+bool JanelaManutencao::tecla(int f) {
+    if (!temTecla(f)) return false;
     for (const ListaEscolha& l : decl_.listas)
         if (l.tecla == f) return escolhe(l);
     return false;

@@ -43,8 +43,10 @@ public:
     bool transacaoAtiva() const;
 
     // Grade: linhas, colunas, títulos correntes, textos (o da linha em edição, com o que foi
-    // digitado) e a cor de cada célula.
-    int linhas() const { return dados_.quantidade(); }
+    // digitado) e a cor de cada célula. A linha que está sendo incluída aparece no fim da
+    // grade enquanto a inclusão dura (novaNaGrade), e é ela a corrente.
+    int linhas() const { return dados_.quantidade() + (dados_.inserindo() ? 1 : 0); }
+    bool novaNaGrade(int linha) const { return dados_.inserindo() && linha == dados_.quantidade(); }
     int colunas() const { return int(decl_.colunas.size()); }
     const std::string& tituloColuna(int coluna) const { return titulos_[std::size_t(coluna)]; }
     std::string texto(int linha, int coluna) const;
@@ -54,7 +56,7 @@ public:
     // Linha corrente da grade. Sair de uma linha em edição grava-a no registro de
     // alterações; false quando a conferência antes do post a recusou (a linha continua).
     bool vaiPara(int linha);
-    int linhaAtual() const { return dados_.atual(); }
+    int linhaAtual() const { return dados_.inserindo() ? dados_.quantidade() : dados_.atual(); }
     // Valor digitado numa célula: vai à linha, põe em edição e muda o campo.
     bool defineTexto(int linha, int coluna, const std::string& texto);
     // Campos de detalhe: o valor do campo na linha corrente (vazio sem linha) e o digitado.
@@ -73,6 +75,9 @@ public:
     // tecla não faz nada (fora de edição, tecla sem lista), o usuário desistiu ou a regra
     // da lista recusou a linha escolhida.
     bool tecla(int f);
+    // A tecla abre uma lista agora (em edição, com linhas, e a janela tem lista nela); as
+    // outras não fazem nada, nem fecham o editor da célula.
+    bool temTecla(int f) const;
     // O botão de uma lista de escolha (nos campos de detalhe), com as mesmas regras.
     bool botaoLista(const std::string& botao);
     // "&OK" da grade livre: grava tudo; "Alteração Salva Com Sucesso!" quando deu certo.

@@ -14,6 +14,8 @@ BarraLateral::BarraLateral(QWidget* pai) : QWidget(pai) {
         "QLabel[grupo=\"true\"] { background: #006868; color: white; font-weight: bold; padding: 4px; }"
         "QToolButton { border: none; padding: 3px; }"
         "QToolButton:hover { background: #cfe3e3; }"
+        // O botão com o foco do teclado fica à vista (Tab e espaço abrem a janela).
+        "QToolButton:focus { background: #cfe3e3; border: 2px solid #006868; padding: 1px; }"
         "QToolButton:disabled { color: #8a9597; }"));
     coluna_ = new QVBoxLayout(this);
     coluna_->setContentsMargins(0, 0, 0, 0);

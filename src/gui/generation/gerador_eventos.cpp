@@ -20,6 +20,7 @@
 #include "generation/janela_gerador.h"
 #include "generation/lista_entidades.h"
 #include "generation/periodo.h"
+#include "maintenance/cliente.h"
 #include "text/rotinas_texto.h"
 
 namespace tceal::gui {
@@ -58,6 +59,10 @@ void JanelaGerador::aoMostrar() {
     cbRef_->setCurrentIndex(-1);
     preencheEntidades();
     leParametros();
+    // O calendário das datas da prestação de contas abre no exercício.
+    const int ano = QString::fromStdString(LeCliente(ctx_.dm.Conexao).exercicio).toInt();
+    evDataIni_->defineAno(ano);
+    evDataFim_->defineAno(ano);
     pnlData_->hide();
     cbEnt_->setFixedWidth(kLarguraEntidade);
 }

@@ -1,5 +1,6 @@
 #include "maintenance/grade_manutencao.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QFont>
@@ -40,8 +41,10 @@ QVariant ModeloGrade::headerData(int secao, Qt::Orientation o, int papel) const 
     }
     if (papel != Qt::DisplayRole) return {};
     if (o == Qt::Horizontal) return QString::fromStdString(janela_.tituloColuna(secao));
-    // Indicador de linha: a seta na corrente, o lápis na que está em edição.
+    // Indicador de linha: a seta na corrente, o lápis na que está em edição, o asterisco na
+    // que está sendo incluída.
     if (secao != janela_.linhaAtual()) return QString();
+    if (janela_.novaNaGrade(secao)) return QStringLiteral("*");
     return janela_.dados().emEdicao() ? QStringLiteral("✎") : QStringLiteral("►");
 }
 
@@ -101,6 +104,14 @@ void GradeManutencao::opcoesDeEdicao(bool edicao) {
     setEditTriggers(edicao ? QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed |
                                  QAbstractItemView::SelectedClicked
                            : QAbstractItemView::NoEditTriggers);
+}
+
+void GradeManutencao::encerraEdicaoDaCelula() {
+    if (state() != QAbstractItemView::EditingState) return;
+    QWidget* editor = QApplication::focusWidget();
+    if (!editor || editor->parentWidget() != viewport()) return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void GradeManutencao::keyPressEvent(QKeyEvent* e) {

@@ -59,6 +59,8 @@ public:
     explicit GradeManutencao(QWidget* pai = nullptr);
     // Conjunto de opções de edição (células editáveis) ou de navegação (linha inteira).
     void opcoesDeEdicao(bool edicao);
+    // O editor aberto numa célula grava o que tem e fecha.
+    void encerraEdicaoDaCelula();
 
 signals:
     void teclaFuncao(int f);

@@ -18,6 +18,7 @@
 #include "app/imagens.h"
 #include "generation/campo_data.h"
 #include "data/tdm.h"
+#include "maintenance/cliente.h"
 #include "maintenance/faixa_titulo.h"
 #include "maintenance/grade_manutencao.h"
 #include "maintenance/janela_manutencao.h"
@@ -54,6 +55,7 @@ JanelaBase::JanelaBase(DeclaracaoJanela declaracao, ContextoGui contexto, QWidge
     setStyleSheet(QStringLiteral(
         "QToolButton { border: 1px solid transparent; border-radius: 3px; padding: 2px; }"
         "QToolButton:hover:enabled { background: #fbf3d4; border-color: #c8a850; }"
+        "QToolButton:focus { background: #fbf3d4; border: 2px solid #006868; padding: 1px; }"
         "QToolButton:disabled { color: #9a9a90; }"));
 
     faixa_ = new FaixaTitulo(QString::fromStdString(nucleo_->declaracao().titulo), this);
@@ -64,7 +66,14 @@ JanelaBase::JanelaBase(DeclaracaoJanela declaracao, ContextoGui contexto, QWidge
     grade_->setItemDelegate(new DelegadoCores(
         [this](int linha, int coluna, bool sel) { return nucleo_->cor(linha, coluna, sel); }, grade_));
     connect(modelo_, &ModeloGrade::falhou, this, [this](std::exception_ptr e) { MostraExcecao(this, e); });
-    connect(grade_, &GradeManutencao::teclaFuncao, this, [this](int f) { executa([&] { tecla(f); }); });
+    // Uma tecla sem lista na janela não mexe em nada (nem no editor aberto da célula); a que
+    // tem lista grava antes o que foi digitado na célula e devolve o foco à grade.
+    connect(grade_, &GradeManutencao::teclaFuncao, this, [this](int f) {
+        if (!nucleo_->temTecla(f)) return;
+        grade_->encerraEdicaoDaCelula();
+        executa([&] { tecla(f); });
+        grade_->setFocus(Qt::OtherFocusReason);
+    });
     connect(grade_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& atual) { linhaMudou(atual.row()); });
     connect(grade_, &QTableView::doubleClicked, this, [this] {
@@ -157,8 +166,7 @@ void JanelaBase::ligaCampo(QWidget* controle, const std::string& campo) {
     };
     if (auto* e = qobject_cast<QLineEdit*>(controle)) connect(e, &QLineEdit::textEdited, this, manda);
     if (auto* l = qobject_cast<QComboBox*>(controle)) connect(l, &QComboBox::textActivated, this, manda);
-    if (auto* d = qobject_cast<CampoData*>(controle))
-        connect(d, &QDateEdit::dateChanged, this, [d, manda] { manda(d->texto()); });
+    if (auto* d = qobject_cast<CampoData*>(controle)) connect(d, &CampoData::textoAlterado, this, manda);
     if (auto* m = qobject_cast<QPlainTextEdit*>(controle))
         connect(m, &QPlainTextEdit::textChanged, this, [m, manda] { manda(m->toPlainText()); });
 }
@@ -254,8 +262,17 @@ void JanelaBase::showEvent(QShowEvent* e) {
     executa([&] {
         nucleo_->abre();
         entraNoModo();
+        defineExercicioDasDatas();
     });
     ajustaColunas();
+}
+
+// O calendário dos campos de data abre no exercício da instalação.
+void JanelaBase::defineExercicioDasDatas() {
+    const QList<CampoData*> datas = findChildren<CampoData*>();
+    if (datas.isEmpty()) return;
+    const int ano = QString::fromStdString(LeCliente(ctx_.dm.Conexao).exercicio).toInt();
+    for (CampoData* d : datas) d->defineAno(ano);
 }
 
 // Larguras pelo conteúdo e pelo título em edição (o mais largo), sem passar de um terço da

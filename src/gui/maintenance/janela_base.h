@@ -70,6 +70,7 @@ private:
     QToolButton* botao(QWidget* barra, const char* nome, const QString& texto, int figura, bool grande);
     void executa(const std::function<void()>& acao);
     void ajustaColunas();
+    void defineExercicioDasDatas();
     void montaDetalhes();
     QWidget* controleDe(const CampoDetalhe& d);
     void mostraCampos();

@@ -4,6 +4,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -75,6 +76,7 @@ JanelaLista::JanelaLista(DeclaracaoLista lista, ContextoGui contexto, const std:
         [](int linha, int, bool sel) { return CorCelula(EstiloGrade::Simples, {.registro = linha + 1, .selecionada = sel}); },
         grade_));
     connect(grade_, &QTableView::doubleClicked, this, &QDialog::accept);
+    grade_->installEventFilter(this);  // Enter na linha destacada
 
     auto* barra = new QHBoxLayout;
     if (lista_.novo) {
@@ -105,6 +107,18 @@ JanelaLista::JanelaLista(DeclaracaoLista lista, ContextoGui contexto, const std:
     coluna->addLayout(barra);
     carrega();
     grade_->setFocus();
+}
+
+// Enter (do teclado principal ou do numérico) devolve a linha destacada, como "&Confirmar".
+bool JanelaLista::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == grade_ && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            if (grade_->currentIndex().isValid()) accept();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
 }
 
 // As linhas vêm de novo a cada abertura (e depois de "&Novo").

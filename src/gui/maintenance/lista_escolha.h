@@ -1,7 +1,7 @@
 #pragma once
 // As listas de escolha das janelas de manutenção (TFrmLocIdentificador, TFrmLocGrupo,
 // TFrmLocSubGrupo, TFrmListaVinculo, TFrmListaReceitaDeducao), uma janela só montada da
-// declaração da lista. Duplo clique ou "&Confirmar" devolvem a linha corrente; "Cancela&r"
+// declaração da lista. Enter, duplo clique ou "&Confirmar" devolvem a linha corrente; "Cancela&r"
 // ou Esc, nada. A de subgrupos tem "&Novo", que abre o cadastro de subgrupos e relê a lista.
 #include <optional>
 #include <string>
@@ -25,6 +25,9 @@ public:
     // A linha corrente (vazia quando a lista não tem linhas).
     LinhaEscolhida escolhida() const;
     QTableView* grade() const { return grade_; }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void carrega();

@@ -20,12 +20,15 @@ namespace {
 
 bool ligado(const QWidget* w) { return w->property("dados").toBool(); }
 
+// Controle feito de peças (o campo de data com o seu botão de calendário): vale como um só.
+bool composto(const QWidget* w) { return w->property("composto").toBool(); }
+
 // Peças internas de outros controles (o editor de uma lista, de uma data, de uma célula)
 // não são componentes da janela.
 bool interno(const QWidget* w) {
     for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
         if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p) ||
-            qobject_cast<const QAbstractItemView*>(p))
+            qobject_cast<const QAbstractItemView*>(p) || composto(p))
             return true;
     return false;
 }
@@ -33,7 +36,7 @@ bool interno(const QWidget* w) {
 std::optional<TipoComponente> tipoDe(const QWidget* w) {
     if (interno(w)) return std::nullopt;
     if (qobject_cast<const QAbstractItemView*>(w)) return TipoComponente::Grade;
-    if (qobject_cast<const QDateTimeEdit*>(w)) return TipoComponente::CampoDados;
+    if (qobject_cast<const QDateTimeEdit*>(w) || composto(w)) return TipoComponente::CampoDados;
     if (qobject_cast<const QCheckBox*>(w)) return TipoComponente::Marcacao;
     if (qobject_cast<const QAbstractButton*>(w) && w->property("rapido").toBool()) return TipoComponente::Marcacao;
     if (qobject_cast<const QAbstractButton*>(w))

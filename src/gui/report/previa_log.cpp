@@ -1,8 +1,12 @@
 #include "report/previa_log.h"
 
+#include <algorithm>
+
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QToolBar>
 
 #include "app/caixas.h"
@@ -29,6 +33,17 @@ void exportaPdf(QWidget* pai, const RelLog& rel) {
 
 }  // namespace
 
+QRect GeometriaDaPrevia(const QRect& areaLivre) {
+    // A barra de título e as bordas que o gerenciador de janelas põe em volta.
+    const int kMolduraAltura = 40, kMolduraLargura = 16;
+    const int largura = std::min(900, areaLivre.width() - kMolduraLargura);
+    const int altura = std::min(1000, areaLivre.height() - kMolduraAltura);
+    QRect r(0, 0, largura, altura);
+    r.moveCenter(areaLivre.center());
+    r.moveTop(std::max(r.top(), areaLivre.top() + kMolduraAltura - 8));
+    return r;
+}
+
 void MostraPreviaLog(QWidget* pai, const Dataset& log) {
     if (caixas::roteiroLigado()) {
         ++PreviasMostradas();
@@ -48,7 +63,8 @@ void MostraPreviaLog(QWidget* pai, const Dataset& log) {
         pdf->setToolTip(QStringLiteral("Exportar o log em PDF"));
         QObject::connect(pdf, &QAction::triggered, &previa, [&previa, &rel] { exportaPdf(&previa, rel); });
     }
-    previa.resize(900, 1000);
+    QScreen* tela = pai && pai->screen() ? pai->screen() : QGuiApplication::primaryScreen();
+    if (tela) previa.setGeometry(GeometriaDaPrevia(tela->availableGeometry()));
     previa.exec();
 }
 

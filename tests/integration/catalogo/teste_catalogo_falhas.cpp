@@ -146,7 +146,7 @@ const std::vector<Falha>& catalogo() {
          4, {"pasta das suas travas", "FIREBIRD_LOCK"}},
         // Dados
         {"CodigoDeBancoNaoNumerico", [](CenarioFalha& c) { return contaBancaria(c, "ABC"); }, 4,
-         {"Data ou Número Inválido.", "'ABC' is not a valid integer value", "Arquivo: ContaDisponibilidade.xml",
+         {"Data ou Número Inválido.", "'ABC' não é um número inteiro válido", "Arquivo: ContaDisponibilidade.xml",
           "Coluna: CODBANCO", "Registro (linha 1 da consulta): ", "NUMCONTACORRENTE=60"},
          Disco::Intacta, true},
         {"CadcliComDuasLinhas",

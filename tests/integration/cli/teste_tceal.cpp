@@ -245,6 +245,9 @@ TEST_F(Tceal, ConferirRemessaGravada) {
     Resultado r = tceal("conferir --remessa " + (inst.saida / "ORC_INICIAL").string());
     EXPECT_EQ(r.saida, 0) << r.texto;
     EXPECT_EQ(r.texto, "");
+    // Nada achado: a linha em stderr, como a caixa da janela.
+    r = tceal("conferir --remessa " + (inst.saida / "ORC_INICIAL").string(), true);
+    EXPECT_EQ(r.texto, "OK: Remessa conferida sem problemas!\n");
     fs::remove(inst.saida / "ORC_INICIAL" / "Orgao.xml");
     r = tceal("conferir --remessa " + (inst.saida / "ORC_INICIAL").string());
     EXPECT_EQ(r.saida, 2);

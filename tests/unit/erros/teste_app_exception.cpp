@@ -1,5 +1,7 @@
 // AppException pela classe da exceção: motor, acesso a dados (com os erros reais da camada
 // de conjuntos de dados), conversão e qualquer outra (estrutura, conexão perdida, genérica).
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "data/erro_banco.h"
@@ -34,12 +36,24 @@ std::string unicoTexto(const RespostaErro& r) {
     return r.mensagens.empty() ? "" : r.mensagens[0].texto;
 }
 
-TEST(AppException, ConversaoComAFraseDaBiblioteca) {
+// A caixa do produto, com a frase da biblioteca dita em português (a exceção guarda a inglesa,
+// que as regras de tradução procuram).
+TEST(AppException, ConversaoEmPortuguesNaCaixaDoProduto) {
     const std::string prefixo = "Data ou Número Inválido.\r Verifique se os dados digitados estão dentro da faixa "
                                 "permitida! O seguinte Erro Ocorreu:";
-    EXPECT_EQ(unicoTexto(traduzODe([] { regional::leReal("1,2,3"); })),
-              prefixo + "'1,2,3' is not a valid floating point value");
-    EXPECT_EQ(unicoTexto(traduzODe([] { regional::leData("31/02/2017"); })), prefixo + "'31/02/2017' is not a valid date");
+    struct Caso {
+        std::function<void()> converte;
+        std::string texto;
+    };
+    for (const Caso& c : {Caso{[] { regional::leReal("1,2,3"); }, "'1,2,3' não é um número decimal válido"},
+                          Caso{[] { regional::leData("31/02/2017"); }, "'31/02/2017' não é uma data válida"},
+                          Caso{[] { regional::leInteiro("x"); }, "'x' não é um número inteiro válido"},
+                          Caso{[] { throw ErroConversao("'1e30' is out of range for an amount"); },
+                               "'1e30' está fora da faixa de um valor"},
+                          // O apóstrofo dentro do valor não atrapalha; frase desconhecida vai como veio.
+                          Caso{[] { throw ErroConversao::data("d'água"); }, "'d'água' não é uma data válida"},
+                          Caso{[] { throw ErroConversao("valor estranho"); }, "valor estranho"}})
+        EXPECT_EQ(unicoTexto(traduzODe(c.converte)), prefixo + c.texto);
 }
 
 struct CasoOutro {

@@ -44,7 +44,7 @@ TEST(ContextoErro, LinhasNoFimDaMensagemTraduzida) {
     ASSERT_EQ(r.mensagens.size(), 1u);
     EXPECT_EQ(r.mensagens[0].texto,
               "Data ou Número Inválido.\r Verifique se os dados digitados estão dentro da faixa permitida! O seguinte "
-              "Erro Ocorreu:'ABC' is not a valid integer value\r\rArquivo: Transferencias.xml");
+              "Erro Ocorreu:'ABC' não é um número inteiro válido\r\rArquivo: Transferencias.xml");
 }
 
 TEST(ContextoErro, CodigoQueATabelaCalaNaoPassaCaladoComContexto) {
