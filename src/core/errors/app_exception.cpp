@@ -5,7 +5,9 @@
 #include "errors/contexto_erro.h"
 #include "errors/frases_acesso_dados.h"
 #include "errors/mensagens_estrutura.h"
+#include "errors/mensagens_conexao_servidor.h"
 #include "errors/mensagens_motor.h"
+#include "errors/motivo_sistema.h"
 #include "errors/texto_erro.h"
 #include "errors/traduz_erro_ib.h"
 
@@ -67,12 +69,16 @@ RespostaErro traduzPelaClasse(std::exception_ptr e, const EnderecosProduto& ende
     try {
         if (e) std::rethrow_exception(e);
         return {};
+    } catch (const ErroConexaoServidor& x) {
+        return TraduzFalhaServidor(x);
     } catch (const ErroBanco& x) {
         return traduzErroBanco(x, enderecos);
     } catch (const ErroDados& x) {
         return TraduzErroDados(x.what(), enderecos);
     } catch (const ErroConversao& x) {
         return traduzConversao(x.what());
+    } catch (const std::filesystem::filesystem_error& x) {
+        return TraduzErroSistemaArquivos(x);
     } catch (const std::exception& x) {
         return TraduzOutroErro(x.what(), enderecos);
     } catch (...) {

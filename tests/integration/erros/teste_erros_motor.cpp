@@ -178,8 +178,8 @@ TEST(TratadorErrosDoMotor, ReaberturaQueFalhaMostraOSeuErro) {
     EXPECT_EQ(tratador.trata(std::make_exception_ptr(std::runtime_error("unable to complete")), ui), 2);
     ASSERT_EQ(ui.mensagens.size(), 2u);
     EXPECT_EQ(ui.mensagens[0].texto, "FALHA DE CONEXÃO. TENTE NOVAMENTE!!unable to complete");
-    EXPECT_EQ(ui.mensagens[1].texto.rfind("O servidor de rede selecionado no SetupServer não foi encontrado Unable "
-                                          "to complete network request to host \"127.0.0.1\".",
+    EXPECT_EQ(ui.mensagens[1].texto.rfind("O servidor de rede selecionado no SetupServer não foi encontrado \rFirebird: "
+                                          "Unable to complete network request to host \"127.0.0.1\".",
                                           0),
               0u)
         << ui.mensagens[1].texto;
