@@ -76,7 +76,13 @@ const std::vector<CasoMotor> kCasos = {
          b.executa("EXECUTE BLOCK AS BEGIN EXCEPTION E_TESTE; END");
      },
      {335544517, 335544382, 335544382, 335544842},
-     [](const ErroBanco& e) { return "Exceção encontrata no banco de dados. " + std::string(e.what()); }},
+     // A mensagem do motor (com a da exceção do banco) numa linha própria, nunca colada.
+     [](const ErroBanco& e) {
+         std::string motor = e.what();
+         for (char& ch : motor)
+             if (ch == '\n') ch = ' ';
+         return "Exceção encontrata no banco de dados. \rFirebird: " + motor;
+     }},
     {"trava sem espera",
      [](BancoTeste& b) {
          b.insere("CONFIG_KOVA", {{"MODULO", "CONTAS"}, {"PARAMETRO", "Y"}});
