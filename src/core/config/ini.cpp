@@ -187,7 +187,8 @@ void grava(const std::filesystem::path& arquivo, std::string_view secao, std::st
     }
     std::error_code ec;
     std::filesystem::remove(temporario, ec);
-    throw Erro("Não foi possível gravar o arquivo " + CaminhoNaMensagem(arquivo) + ": " + MotivoDoSistema(codigo) +
+    const std::string motivo = codigo == ENOENT ? "a pasta dele não existe" : MotivoDoSistema(codigo);
+    throw Erro("Não foi possível gravar o arquivo " + CaminhoNaMensagem(arquivo) + ": " + motivo +
                ".\r" + ConselhoDoSistema(codigo));
 }
 

@@ -96,6 +96,14 @@ public:
         return r;
     }
 
+    // O usuário nobody chega ao tceal e à instalação (pastas de fora sem permissão para
+    // outros, num clone em pasta privada): sem isso as linhas que rodam como ele são puladas.
+    bool ninguemAlcanca() const {
+        const std::string sonda = "setpriv --reuid=65534 --regid=65534 --clear-groups sh -c 'test -x " + binario() +
+                                  " && test -r " + kova().string() + "' 2>/dev/null";
+        return std::system(sonda.c_str()) == 0;
+    }
+
     // O tceal desta compilação, ou outro dado em TCEAL_CATALOGO_BIN (para rodar o catálogo
     // contra uma versão anterior e ver quais linhas ela não cumpre).
     static std::string binario() {

@@ -503,6 +503,8 @@ TEST_P(CatalogoFalhas, MensagemSaidaEDisco) {
     }
     std::string argumentos = f.prepara(c);
     if (c.semDisco) GTEST_SKIP() << "sem permissão para montar tmpfs";
+    if (c.comoNinguem && !c.ninguemAlcanca())
+        GTEST_SKIP() << "o usuário nobody não alcança o tceal ou a instalação (pastas sem permissão para outros)";
     const teste::Retrato antes = teste::RetratoDe(c.inst.saida);
 
     teste::ResultadoTceal r = c.tceal(argumentos);
