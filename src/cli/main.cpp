@@ -1,6 +1,8 @@
 // tceal: a geração da remessa ao TCE-AL pela linha de comando.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <string>
@@ -11,10 +13,12 @@
 #include "conferencia/conferencia_geracao.h"
 #include "conferencia/problemas_conferencia.h"
 #include "config/pasta_configuracao.h"
+#include "data/anexo_cancelavel.h"
 #include "data/consulta.h"
 #include "data/tdm.h"
 #include "dataset/carrega_consulta.h"
 #include "dataset/pacote_dados.h"
+#include "dataset/pacote_dados_fluxo.h"
 #include "errors/app_exception.h"
 #include "errors/tratador_aplicacao.h"
 #include "generation/cancelamento.h"
@@ -55,7 +59,9 @@ Argumentos leArgumentos(int argc, char** argv) {
         if (opcao == "--prosseguir") {
             a.prosseguir = true;
         } else if (opcao.starts_with("--") && i + 1 < argc) {
-            a.opcoes[opcao.substr(2)] = argv[++i];
+            // A segunda valeria calada: "--entidade 1 ... --entidade 2" geraria a entidade 2.
+            if (!a.opcoes.emplace(opcao.substr(2), argv[++i]).second)
+                throw ErroUsoLinha("a opção " + opcao + " foi dada duas vezes (dê cada opção uma vez só)");
         } else {
             throw ErroUsoLinha("opção inválida: " + opcao);
         }
@@ -98,6 +104,24 @@ std::string dataOpcional(const Argumentos& a, const std::string& nome) {
     return data;
 }
 
+// Caminho que o sistema não aceita (um nome com mais de 255 caracteres, o caminho inteiro com
+// mais de 4095): erro de uso, antes de conectar, e não o "File name too long" da biblioteca.
+std::string caminhoAceito(const Argumentos& a, const std::string& nome) {
+    const std::string caminho = exige(a, nome);
+    std::size_t maiorNome = 0;
+    for (std::size_t inicio = 0; inicio <= caminho.size();) {
+        std::size_t fim = caminho.find_first_of("/\\", inicio);
+        if (fim == std::string::npos) fim = caminho.size();
+        maiorNome = std::max(maiorNome, fim - inicio);
+        inicio = fim + 1;
+    }
+    if (caminho.size() > 4095 || maiorNome > 255)
+        throw ErroUsoLinha("--" + nome + " longo demais (" + std::to_string(caminho.size()) +
+                           " caracteres): cada nome de pasta tem no máximo 255 caracteres, e o caminho inteiro 4095; "
+                           "use um caminho mais curto");
+    return caminho;
+}
+
 std::string itemReferencia(const std::string& rr) {
     for (const char* item : kReferencias)
         if (rr.size() == 2 && rr != ".." && std::string(item).starts_with(rr)) return item;
@@ -120,6 +144,16 @@ void escolheEntidade(ConexaoFirebird& conexao, const std::string& codigo, Escolh
     throw ErroUsoLinha("a entidade " + codigo + " não existe em TABEMPRESA");
 }
 
+// A conexão principal: Ctrl+C, SIGTERM e SIGHUP a interrompem (ConexaoCancelada) enquanto o
+// banco não responde.
+void conecta(const std::function<void()>& abre) {
+    struct Pedido {
+        Pedido() { DefinePedidoCancelamentoConexao(cli::SinalRecebido); }
+        ~Pedido() { DefinePedidoCancelamentoConexao(nullptr); }
+    } pedido;
+    abre();
+}
+
 int saidaDe(FimGeracao fim) {
     switch (fim) {
     case FimGeracao::Sucesso: return Gerado;
@@ -140,14 +174,14 @@ int gerar(const Argumentos& a) {
     definePasta(a);
     EscolhasGeracao e;
     e.referencia = itemReferencia(exige(a, "referencia"));
-    e.local = exige(a, "saida");
+    e.local = caminhoAceito(a, "saida");
     e.dataInicial = dataOpcional(a, "data-inicial");
     e.dataFinal = dataOpcional(a, "data-final");
 
     cli::CancelaPorSinal();  // antes do motor embutido
     cli::InteracaoTerminal ui(a.prosseguir);
     TDM dm(ui);
-    dm.abreConexao();
+    conecta([&] { dm.abreConexao(); });
     if (ui.pediuEncerramento()) return ErroUso;
     escolheEntidade(dm.Conexao, exige(a, "entidade"), e);
 
@@ -165,12 +199,12 @@ int exigibilidade(const Argumentos& a) {
     if (rr != "03" && rr != "06") throw ErroUsoLinha("referência inválida: " + rr + " (use 03 ou 06)");
     EscolhasGeracao e;
     e.referencia = itemReferencia(rr);
-    e.local = exige(a, "saida");
+    e.local = caminhoAceito(a, "saida");
 
     cli::CancelaPorSinal();  // antes do motor embutido
     cli::InteracaoTerminal ui(false);
     TDM dm(ui);
-    dm.abreConexao();
+    conecta([&] { dm.abreConexao(); });
     if (ui.pediuEncerramento()) return ErroUso;
     escolheEntidade(dm.Conexao, exige(a, "entidade"), e);
 
@@ -186,10 +220,13 @@ std::string numaLinha(std::string texto) {
     return texto;
 }
 
+void imprimeRegistro(const Dataset& log) {
+    std::cout << numaLinha(log.texto("ARQUIVO")) << '\t' << numaLinha(log.texto("TIPOERRO")) << '\t'
+              << numaLinha(log.texto("PROBLEMA")) << '\t' << numaLinha(log.texto("CORRECAO")) << '\n';
+}
+
 void imprime(Dataset& log) {
-    for (log.primeiro(); !log.fim(); log.proximo())
-        std::cout << numaLinha(log.texto("ARQUIVO")) << '\t' << numaLinha(log.texto("TIPOERRO")) << '\t'
-                  << numaLinha(log.texto("PROBLEMA")) << '\t' << numaLinha(log.texto("CORRECAO")) << '\n';
+    for (log.primeiro(); !log.fim() && std::cout; log.proximo()) imprimeRegistro(log);
 }
 
 int log(const Argumentos& a) {
@@ -200,8 +237,12 @@ int log(const Argumentos& a) {
         std::cerr << "Não há log de erros em " << ArquivoLogErros().string() << std::endl;
         return Gerado;
     }
-    Dataset log = LePacoteDados(ArquivoLogErros());
-    imprime(log);
+    // Registro a registro: um log de milhões de problemas não ocupa a memória. Quem lê a saída
+    // e fecha antes do fim (head, um paginador) encerra a leitura.
+    PercorrePacoteDados(ArquivoLogErros(), [](const Dataset& registro) {
+        imprimeRegistro(registro);
+        return bool(std::cout);
+    });
     return Gerado;
 }
 
@@ -270,13 +311,13 @@ int conferir(const Argumentos& a) {
     definePasta(a);
     EscolhasGeracao e;
     e.referencia = itemReferencia(exige(a, "referencia"));
-    e.dataInicial = opcional(a, "data-inicial");
-    e.dataFinal = opcional(a, "data-final");
+    e.dataInicial = dataOpcional(a, "data-inicial");
+    e.dataFinal = dataOpcional(a, "data-final");
 
     cli::CancelaPorSinal();  // antes do motor embutido
     cli::InteracaoTerminal ui(false, false);
     TDM dm(ui);
-    dm.Conexao.abre();
+    conecta([&] { dm.Conexao.abre(); });
     if (ui.pediuEncerramento()) return ErroUso;
     escolheEntidade(dm.Conexao, exige(a, "entidade"), e);
 
@@ -295,6 +336,7 @@ int conferir(const Argumentos& a) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    cli::IgnoraSaidaFechada();
     try {
         Argumentos a = leArgumentos(argc, argv);
         if (a.comando == "--version") {
@@ -313,6 +355,16 @@ int main(int argc, char** argv) {
         throw ErroUsoLinha(a.comando.empty() ? "falta o comando" : "comando desconhecido: " + a.comando);
     } catch (const ErroUsoLinha& e) {
         std::cerr << "tceal: " << e.what() << "\n\n" << ajuda::TextoAjuda(ajuda::AjudaTceal());
+    } catch (const ConexaoCancelada& e) {
+        // A conexão abandonada segue presa no cliente do Firebird, que o fim normal do processo
+        // esperaria: sai já, sem os destrutores.
+        std::cerr << e.what() << std::endl;
+        std::cout.flush();
+        std::_Exit(NaoGerado);
+    } catch (const std::filesystem::filesystem_error&) {
+        // Sem o tratador instalado (conferir --remessa não lê o KOVA.INI), a falha da biblioteca
+        // de arquivos sai traduzida do mesmo jeito, nunca só em inglês.
+        std::cerr << "Atenção: " << cli::ComQuebras(ExplicaFalha(std::current_exception())) << std::endl;
     } catch (...) {
         // O tratador da aplicação mostra as suas mensagens em stderr ("Título: texto"). O que
         // ele não mostra (erro antes da primeira leitura do KOVA.INI, ou que a tradução cala)

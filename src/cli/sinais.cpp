@@ -35,6 +35,8 @@ void CancelaPorSinal() {
     }).detach();
 }
 
+void IgnoraSaidaFechada() { ::signal(SIGPIPE, SIG_IGN); }
+
 bool SinalRecebido() { return recebido; }
 
 }  // namespace tceal::cli

@@ -8,6 +8,11 @@ namespace tceal::cli {
 // as conexões) e nenhum tratador assíncrono interrompe uma chamada do motor.
 void CancelaPorSinal();
 
+// SIGPIPE ignorado: uma saída padrão fechada (tceal gerar ... | head -1, um paginador que
+// sai antes do fim) não derruba a geração no meio; ela vai até o fim e sai com a sua saída
+// de sempre. Chamar no início de main.
+void IgnoraSaidaFechada();
+
 // Algum desses sinais chegou.
 bool SinalRecebido();
 

@@ -24,8 +24,9 @@ using Retrato = std::map<std::string, std::string>;
 inline Retrato RetratoDe(const std::filesystem::path& pasta) {
     Retrato r;
     for (const auto& e : std::filesystem::recursive_directory_iterator(pasta)) {
-        std::string nome = std::filesystem::relative(e.path(), pasta).string();
-        if (e.is_directory())
+        std::string nome = e.path().lexically_relative(pasta).string();
+        std::error_code erro;  // atalho em laço: entra como arquivo vazio
+        if (e.is_directory(erro))
             r[nome + "/"] = "";
         else
             r[nome] = LeArquivo(e.path());

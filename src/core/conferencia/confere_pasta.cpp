@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "conferencia/arquivos_da_pasta.h"
 #include "conferencia/confere_forma.h"
 #include "conferencia/confere_referencias.h"
 #include "conferencia/leitura_remessa.h"
@@ -32,8 +33,9 @@ std::string nomeNaRemessa(const LinhaGerador& linha) {
 // Os arquivos da pasta, pelo nome em minúsculas.
 std::map<std::string, fs::path> arquivosDa(const fs::path& pasta) {
     std::map<std::string, fs::path> r;
-    for (const auto& e : fs::directory_iterator(pasta))
-        if (e.is_regular_file()) r[minusculas(e.path().filename().string())] = e.path();
+    std::error_code erro;  // um atalho em laço não é arquivo comum; a pasta ilegível já foi acusada
+    for (fs::directory_iterator i(pasta, erro), fim; !erro && i != fim; i.increment(erro))
+        if (i->is_regular_file(erro)) r[minusculas(i->path().filename().string())] = i->path();
     return r;
 }
 
@@ -73,12 +75,26 @@ private:
     ProblemasConferencia& problemas_;
 };
 
+// Lê o arquivo; um arquivo que não se abre é uma linha de problema dele, e a conferência segue.
+bool leArquivo(const fs::path& caminho, const std::string& arquivo, LeitorRemessa& leitor, ProblemasConferencia& p,
+               ResultadoLeitura& r) {
+    try {
+        r = LeArquivoRemessa(caminho, leitor);
+        return true;
+    } catch (const Erro& e) {
+        p.acusa(RegraDe(Regra::Ilegivel), {.arquivo = arquivo, .valor = e.what()});
+        return false;
+    }
+}
+
 void confereArquivo(const fs::path& caminho, const std::string& arquivo, const Dataset& leiaute,
                     ProblemasConferencia& p, ConfereReferencias& referencias) {
     referencias.comecaArquivo(arquivo);
     LeitorConferencia leitor(arquivo, leiaute, p, referencias);
-    ResultadoLeitura r = LeArquivoRemessa(caminho, leitor);
-    if (!r.bemFormado)
+    ResultadoLeitura r;
+    if (!leArquivo(caminho, arquivo, leitor, p, r))
+        r.bemFormado = false;
+    else if (!r.bemFormado)
         p.acusa(RegraDe(Regra::BemFormado),
                 {.arquivo = arquivo, .valor = r.erro, .linha = std::to_string(r.linhaErro)});
     else if (minusculas(r.codificacao) != "iso-8859-1")
@@ -108,8 +124,8 @@ std::string ReferenciaDaPasta(const fs::path& pasta) {
 
 bool ConferePasta(const fs::path& pasta, ProblemasConferencia& p) {
     if (!fs::is_directory(pasta)) throw Erro("A pasta " + pasta.string() + " não existe.");
+    const auto arquivos = ArquivosConferidos(pasta, p);
     const std::string rr = ReferenciaDaPasta(pasta);
-    const auto arquivos = arquivosDa(pasta);
     ConfereReferencias referencias(p);
     for (const LinhaGerador& linha : TabelaGeradores()) {
         if (CancelaGeracao) return false;
@@ -118,6 +134,7 @@ bool ConferePasta(const fs::path& pasta, ProblemasConferencia& p) {
         // Sem saber a referência, só os arquivos de todas as referências são exigidos.
         const bool pertence = rr.empty() ? linha.referencias == Referencias::Todas : daReferencia(linha, rr);
         const std::string referencia = rr.empty() ? "desconhecida" : rr;
+        if (achado != arquivos.end() && achado->second.empty()) continue;  // não se lê: já acusado
         if (achado == arquivos.end()) {
             if (pertence) p.acusa(RegraDe(Regra::Falta), {.arquivo = arquivo, .valor = referencia});
             continue;

@@ -8,6 +8,7 @@
 
 #include "conferencia/confere_pasta.h"
 #include "conferencia/problemas_conferencia.h"
+#include "conferencia/sobras_conferencia.h"
 #include "erros.h"
 #include "generation/cancelamento.h"
 #include "generation/gerador.h"
@@ -18,12 +19,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Pasta só deste processo (mkdtemp, modo 0700) na pasta temporária do sistema; sai com tudo
+// Pasta só deste processo (mkdtemp, modo 0700, com o PID no nome) na pasta temporária do sistema; sai com tudo
 // o que tiver quando o objeto acaba.
 class PastaPrivada {
 public:
     PastaPrivada() {
-        std::string modelo = (fs::temp_directory_path() / "tceal-conferir-XXXXXX").string();
+        const fs::path temporaria = fs::temp_directory_path();
+        RemoveSobrasConferencia(temporaria);
+        std::string modelo = ModeloPastaConferencia(temporaria);
         if (!::mkdtemp(modelo.data()))
             throw Erro("Não foi possível criar a pasta temporária da conferência: " +
                        std::string(std::strerror(errno)));

@@ -8,3 +8,4 @@ target_sources(core PRIVATE
   conferencia/leitura_remessa.cpp
   conferencia/problemas_conferencia.cpp
   conferencia/regras_conferencia.cpp)
+target_sources(core PRIVATE conferencia/arquivos_da_pasta.cpp conferencia/sobras_conferencia.cpp)

@@ -48,6 +48,14 @@ const std::vector<RegraConferencia> kRegras = {
     {"*", Regra::Falta, 'E', "{arquivo} falta na remessa da referência {valor}.", kMesmaGeracao},
     {"*", Regra::Sobra, 'E', "{arquivo} não é da referência {valor}: é de outra remessa.",
      "Retire o arquivo da pasta ou gere a remessa de novo numa pasta vazia."},
+    {"*", Regra::NomeNaCaixa, 'E',
+     "{arquivo} está na pasta com nomes que diferem só na caixa ({valor}): no Windows, e para o Tribunal, são o "
+     "mesmo arquivo, e não se sabe qual vai.",
+     "Deixe na pasta só um deles, o da última geração (ou gere a remessa de novo numa pasta vazia)."},
+    {"*", Regra::Estranho, 'I', "{arquivo} não é arquivo de remessa nenhuma.",
+     "Retire-o da pasta: a pasta é o que se envia ao Tribunal."},
+    {"*", Regra::Ilegivel, 'E', "{arquivo} não pode ser lido ({valor}); a conferência seguiu sem ele.",
+     "Troque-o pelo arquivo gerado (gere a remessa de novo) ou corrija a permissão ou o atalho."},
 
     // Referências entre os arquivos da mesma remessa.
     {"UndOrcamentaria.xml", Regra::Referencia, 'E', "{registro}: o órgão {valor} não está em {declarante}.",

@@ -19,6 +19,9 @@ enum class Regra {
     Caractere,         // só caracteres que a codificação do arquivo representa
     Falta,             // arquivo da referência que não está na pasta
     Sobra,             // arquivo de outra referência
+    NomeNaCaixa,       // dois arquivos cujos nomes diferem só na caixa
+    Estranho,          // arquivo que não é de remessa nenhuma
+    Ilegivel,          // arquivo que não se lê (permissão, atalho em laço, não é arquivo comum)
     Referencia,        // código declarado pelo arquivo que lista esses códigos
     TabelaTribunal,    // código que as tabelas do próprio Tribunal podem ter
 };

@@ -1,5 +1,6 @@
 #include "config/ini.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -9,7 +10,9 @@
 
 #include <unistd.h>
 
+#include "config/arquivo_comum.h"
 #include "erros.h"
+#include "errors/motivo_sistema.h"
 #include "text/cp1252.h"
 #include "text/rotinas_texto.h"
 
@@ -69,6 +72,8 @@ bool ehChave(std::string_view linha, std::string& chave, std::size_t& igual) {
 }
 
 std::string leConteudo(const std::filesystem::path& arquivo, bool& existe) {
+    existe = ConfereArquivoComum(arquivo, kLimiteIni, "arquivo de configuração");
+    if (!existe) return {};
     std::ifstream f(arquivo, std::ios::binary);
     existe = bool(f);
     std::string t{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
@@ -83,8 +88,6 @@ std::string indice(std::string_view secao, std::string_view chave) {
 }  // namespace
 
 ArquivoIni::ArquivoIni(const std::filesystem::path& arquivo) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(arquivo, ec)) return;
     std::string texto = leConteudo(arquivo, existe_);
     if (!utf8Valido(texto)) texto = cp1252::paraUtf8(texto);
 
@@ -172,6 +175,7 @@ void grava(const std::filesystem::path& arquivo, std::string_view secao, std::st
 
     auto temporario = arquivo;
     temporario += ".tmp" + std::to_string(::getpid());
+    int codigo = 0;
     {
         std::ofstream f(temporario, std::ios::binary | std::ios::trunc);
         for (const auto& linha : ini.linhas) f << linha << ini.fimDeLinha;
@@ -179,10 +183,13 @@ void grava(const std::filesystem::path& arquivo, std::string_view secao, std::st
         std::error_code ec;
         if (f) std::filesystem::rename(temporario, arquivo, ec);
         if (f && !ec) return;
+        codigo = ec ? ec.value() : errno;
     }
     std::error_code ec;
     std::filesystem::remove(temporario, ec);
-    throw Erro("Unable to write to " + arquivo.string());
+    const std::string motivo = codigo == ENOENT ? "a pasta dele não existe" : MotivoDoSistema(codigo);
+    throw Erro("Não foi possível gravar o arquivo " + CaminhoNaMensagem(arquivo) + ": " + motivo +
+               ".\r" + ConselhoDoSistema(codigo));
 }
 
 }  // namespace tceal

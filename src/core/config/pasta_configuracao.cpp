@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "config/caminho_base.h"
+#include "erros.h"
 #include "text/rotinas_texto.h"
 
 namespace tceal {
@@ -42,8 +43,14 @@ std::string pastaDoUsuario() {
     return appdata + s + "Tesselan" + s + "KOVA_8" + s;
 }
 
+// Um KOVA.INI que não é arquivo comum (recusado pela leitura) não liga o modo de terminal: a
+// pasta não falha aqui, e a leitura das chaves depois diz o que há com o arquivo.
 bool modoTerminal(const fs::path& arquivoPrograma) {
-    return Apara(ArquivoIni(arquivoPrograma).le("KOVA", "TERMINAL_SERVICES", "N")) == "S";
+    try {
+        return Apara(ArquivoIni(arquivoPrograma).le("KOVA", "TERMINAL_SERVICES", "N")) == "S";
+    } catch (const Erro&) {
+        return false;
+    }
 }
 
 bool existeArquivo(const fs::path& arquivo) {

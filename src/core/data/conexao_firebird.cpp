@@ -1,5 +1,6 @@
 #include "data/conexao_firebird.h"
 
+#include "data/anexo_cancelavel.h"
 #include "data/biblioteca_cliente.h"
 #include "data/status_firebird.h"
 
@@ -48,25 +49,47 @@ void ConexaoFirebird::antesDeConectar(std::function<void(ConexaoFirebird&)> rece
     antesDeConectar_ = std::move(receita);
 }
 
-void ConexaoFirebird::abre() {
-    if (aberta()) return;
-    if (antesDeConectar_) antesDeConectar_(*this);
-    Firebird::IMaster* mestre = carregaBibliotecaCliente(parametros_.bibliotecaCliente);
+namespace {
+
+// A conexão em si, com status, provedor e parâmetros próprios: pode rodar numa linha de
+// execução à parte (AnexaCancelavel) e seguir depois que quem a pediu desistiu.
+Firebird::IAttachment* anexaBanco(Firebird::IMaster* mestre, const ParametrosConexao& p) {
     StatusFirebird st(mestre);
     Firebird::IProvider* provedor = mestre->getDispatcher();
     Firebird::IXpbBuilder* dpb = nullptr;
+    Firebird::IAttachment* anexo = nullptr;
     try {
-        dpb = novoDpb(st, parametros_.usuario, parametros_.senha, parametros_.conjuntoCaracteres.c_str());
-        if (!parametros_.papel.empty())
-            dpb->insertString(st.w(), isc_dpb_sql_role_name, parametros_.papel.c_str());
-        anexo_ = provedor->attachDatabase(st.w(), parametros_.banco.c_str(),
-                                          dpb->getBufferLength(st.w()), dpb->getBuffer(st.w()));
-        mestre_ = mestre;
+        dpb = novoDpb(st, p.usuario, p.senha, p.conjuntoCaracteres.c_str());
+        if (!p.papel.empty()) dpb->insertString(st.w(), isc_dpb_sql_role_name, p.papel.c_str());
+        // Um servidor que aceita a conexão e não responde não prende o programa por minutos.
+        dpb->insertInt(st.w(), isc_dpb_connect_timeout, kTempoLimiteConexao);
+        anexo = provedor->attachDatabase(st.w(), p.banco.c_str(), dpb->getBufferLength(st.w()), dpb->getBuffer(st.w()));
     } catch (const Firebird::FbException& e) {
         liberaBlocos(dpb, provedor);
         st.traduz(e);
     }
     liberaBlocos(dpb, provedor);
+    return anexo;
+}
+
+void soltaAnexo(Firebird::IMaster* mestre, Firebird::IAttachment* anexo) {
+    StatusFirebird st(mestre);
+    try {
+        anexo->detach(st.w());
+    } catch (const Firebird::FbException&) {
+        anexo->release();  // ninguém mais espera por esta conexão
+    }
+}
+
+}  // namespace
+
+void ConexaoFirebird::abre() {
+    if (aberta()) return;
+    if (antesDeConectar_) antesDeConectar_(*this);
+    Firebird::IMaster* mestre = carregaBibliotecaCliente(parametros_.bibliotecaCliente);
+    anexo_ = AnexaCancelavel([mestre, p = parametros_] { return anexaBanco(mestre, p); },
+                             [mestre](Firebird::IAttachment* a) { soltaAnexo(mestre, a); });
+    mestre_ = mestre;
 }
 
 void ConexaoFirebird::fecha() {

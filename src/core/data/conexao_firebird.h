@@ -17,6 +17,10 @@ namespace tceal {
 
 class StatusFirebird;
 
+// Segundos que a conexão espera a resposta de um servidor (isc_dpb_connect_timeout); a
+// mensagem de um servidor que não responde diz este tempo.
+inline constexpr int kTempoLimiteConexao = 10;
+
 struct ParametrosConexao {
     std::string bibliotecaCliente = "gds32.DLL";  // como na chave DLL; veja arquivoBibliotecaCliente
     std::string banco;                            // caminho local ou "servidor:/caminho"

@@ -14,3 +14,4 @@ target_sources(core PRIVATE
   data/testa_conexao.cpp
   data/mensagens_conexao.cpp
   data/tdm.cpp)
+target_sources(core PRIVATE data/anexo_cancelavel.cpp)

@@ -11,6 +11,7 @@
 #include "data/testa_conexao.h"
 #include "errors/app_exception.h"
 #include "errors/contexto_erro.h"
+#include "errors/mensagens_conexao_servidor.h"
 #include "interacao.h"
 
 namespace tceal {
@@ -44,7 +45,12 @@ void TDM::erroFatal(const std::string& texto) {
 void TDM::abreConexao() {
     ConfereKova();
     try {
-        Conexao.abre();
+        try {
+            Conexao.abre();
+        } catch (const ErroBanco& e) {
+            RelancaFalhaServidor(e, Conexao.parametros().banco);
+            throw;
+        }
     } catch (const ErroBanco&) {
         RelancaComContexto(LinhasDaConfiguracao(Conexao.parametros().banco));
     }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "config/arquivo_comum.h"
 #include "erros.h"
 #include "text/cp1252.h"
 #include "text/utf8.h"
@@ -52,7 +53,9 @@ bool lerComoWindows1252(std::string_view bytes) {
 std::string leBytes(const std::filesystem::path& arquivo) {
     std::error_code erro;
     if (!std::filesystem::exists(arquivo, erro)) FalhaLeitura(arquivo, 0, "o arquivo não existe");
-    if (!std::filesystem::is_regular_file(arquivo, erro)) FalhaLeitura(arquivo, 0, "não é um arquivo");
+    // Só um arquivo comum de tamanho razoável: o pacote é lido inteiro na memória.
+    if (std::string motivo = MotivoRecusaArquivo(arquivo, kLimitePacote); !motivo.empty())
+        FalhaLeitura(arquivo, 0, motivo);
     std::ifstream entrada(arquivo, std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
     if (!entrada.good() && !entrada.eof()) FalhaLeitura(arquivo, 0, "não foi possível ler o arquivo");

@@ -7,6 +7,7 @@
 #include "errors/mensagens_arquivos.h"
 #include "errors/mensagens_conversao.h"
 #include "errors/mensagens_estrutura.h"
+#include "errors/mensagens_conexao_servidor.h"
 #include "errors/mensagens_motor.h"
 #include "errors/texto_erro.h"
 #include "errors/traduz_erro_ib.h"
@@ -69,6 +70,8 @@ RespostaErro traduzPelaClasse(std::exception_ptr e, const EnderecosProduto& ende
     try {
         if (e) std::rethrow_exception(e);
         return {};
+    } catch (const ErroConexaoServidor& x) {
+        return TraduzFalhaServidor(x);
     } catch (const ErroBanco& x) {
         return traduzErroBanco(x, enderecos);
     } catch (const ErroDados& x) {

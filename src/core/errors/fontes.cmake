@@ -15,3 +15,4 @@ target_sources(core PRIVATE
   errors/consultas_trata_erro.cpp
   errors/trata_erro_banco.cpp
   errors/tratador_aplicacao.cpp)
+target_sources(core PRIVATE errors/motivo_sistema.cpp errors/mensagens_conexao_servidor.cpp)

@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "errors/motivo_sistema.h"
+
 namespace tceal {
 
 namespace {
@@ -53,9 +55,12 @@ std::string motivo(const std::error_code& codigo) {
 
 std::string FalhaDeArquivoEmPortugues(const std::filesystem::filesystem_error& e) {
     std::string texto = operacao(e.what());
-    if (!e.path1().empty()) texto += " " + e.path1().string();
-    if (!e.path2().empty()) texto += " para " + e.path2().string();
-    return texto + ": " + motivo(e.code());
+    if (!e.path1().empty()) texto += " " + CaminhoNaMensagem(e.path1());
+    if (!e.path2().empty()) texto += " para " + CaminhoNaMensagem(e.path2());
+    texto += ": " + motivo(e.code());
+    const std::string conselho = ConselhoDoSistema(e.code().value());
+    if (!conselho.empty()) texto += ".\r" + conselho;
+    return texto + "\rSistema: " + FraseDaBiblioteca(e);
 }
 
 }  // namespace tceal

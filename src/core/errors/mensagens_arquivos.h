@@ -7,7 +7,8 @@
 
 namespace tceal {
 
-// "não foi possível criar a pasta /x: permissão negada (este usuário não pode gravar ali)".
+// "não foi possível criar a pasta /x: permissão negada (este usuário não pode gravar ali).",
+// o que fazer, e a frase da biblioteca numa linha "Sistema: ..." (nunca colada ao texto).
 std::string FalhaDeArquivoEmPortugues(const std::filesystem::filesystem_error& e);
 
 }  // namespace tceal

@@ -59,6 +59,12 @@ constexpr LinhaCodigo kCodigos[] = {
     {335544756, "Erro deletando Usuário do Servidor Interbase", Anexo::Nada},
 };
 
+std::string numaLinha(const std::string& t) {
+    std::string r;
+    for (char c : t) r += (c == '\n' || c == '\r') ? ' ' : c;
+    return r;
+}
+
 const LinhaCodigo* linhaDo(long codigo) {
     for (const LinhaCodigo& l : kCodigos)
         if (l.codigo == codigo) return &l;
@@ -78,7 +84,9 @@ RespostaErro TraduzErroIB(const ErroBanco& e, const EnderecosProduto& enderecos)
     if (!codigo) return {};
     const LinhaCodigo& l = *linhaDo(*codigo);
     std::string texto = l.texto;
-    if (l.anexo == Anexo::MensagemDoMotor) texto += e.what();
+    // A mensagem do motor numa linha própria, para o suporte: colada ao texto do produto, o
+    // usuário lia "...contate o AdministradorYour user name and password...".
+    if (l.anexo == Anexo::MensagemDoMotor) texto += "\rFirebird: " + numaLinha(e.what());
     if (l.anexo == Anexo::ContatoSuporte) texto += enderecos.contatoSuporte;
     return {{MensagemAtencao(texto)}};
 }

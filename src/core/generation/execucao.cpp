@@ -12,6 +12,7 @@
 #include "errors/contexto_erro.h"
 #include "generation/cancelamento.h"
 #include "generation/contexto_gerador.h"
+#include "generation/exercicio_cadcli.h"
 #include "generation/gerador.h"
 #include "generation/log_erros.h"
 #include "generation/pasta_execucao.h"
@@ -101,6 +102,10 @@ bool EscolhasDoPeriodoValidas(Gerador& g, const EscolhasGeracao& e) {
         return false;
     }
     LeEscolhas(g, e);
+    if (!ExercicioValido(g.Ano)) {
+        ui.mensagem(kInterrompida, MensagemExercicioAusente(g.Ano), Icone::Erro);
+        return false;
+    }
     if (g.Bim == "..") {
         ui.mensagem(kInterrompida, "Selecione uma Referência Válida para Geração dos Arquivos!", Icone::Erro);
         return false;

@@ -39,3 +39,4 @@ target_sources(core PRIVATE
   generation/files/remessa.cpp
   generation/files/rubricas_credores.cpp
   generation/files/tesouraria.cpp)
+target_sources(core PRIVATE generation/exercicio_cadcli.cpp generation/pasta_ocupada.cpp)

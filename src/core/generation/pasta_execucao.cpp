@@ -10,6 +10,7 @@
 #include "config/caminho_base.h"
 #include "erros.h"
 #include "generation/arquivos_temporarios.h"
+#include "generation/pasta_ocupada.h"
 
 namespace tceal {
 
@@ -51,6 +52,7 @@ void confereGravacao(const fs::path& pasta) {
 
 PastaExecucao::PastaExecucao(const std::string& pasta) : final_(CaminhoNativo(pasta)) {
     while (!final_.has_filename() && final_.has_relative_path()) final_ = final_.parent_path();
+    RecusaArquivoNoLugarDaPasta(final_);
     std::error_code erro;
     fs::create_directory(final_, erro);
     if (erro) naoGrava(final_, erro.value());

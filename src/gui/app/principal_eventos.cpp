@@ -17,6 +17,7 @@
 #include "config/confere_kova.h"
 #include "data/tdm.h"
 #include "dataset/pacote_dados.h"
+#include "errors/mensagens_conexao_servidor.h"
 #include "errors/app_exception.h"
 #include "errors/tratador_aplicacao.h"
 #include "generation/janela_gerador.h"
@@ -61,10 +62,12 @@ bool JanelaPrincipal::conecta() {
         ctx_.dm.abreConexao();
     } catch (...) {
         // O motivo (e o KOVA.INI e o caminho da base) vem nas linhas de baixo.
-        caixas::mensagem(this, "Erro",
-                         "Erro ao Conectar com a Base de Dados!\rO Módulo será Finalizado!!\r\r" +
-                             ExplicaFalha(std::current_exception()),
-                         Icone::Erro);
+        // A falha com um servidor já vem com "Erro ao Conectar com a Base de Dados!" na frente
+        // (a linha de comando a mostra assim): aqui a frase fica só no alto da caixa.
+        std::string motivo = ExplicaFalha(std::current_exception());
+        const std::string frase = std::string(kErroAoConectar) + "\r";
+        if (motivo.starts_with(frase)) motivo.erase(0, frase.size());
+        caixas::mensagem(this, "Erro", frase + "O Módulo será Finalizado!!\r\r" + motivo, Icone::Erro);
         encerra();
         return false;
     }

@@ -5,9 +5,17 @@
 // tabela.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "cenario_falha.h"
@@ -23,6 +31,7 @@ enum class Disco {
     Intacta,  // como estava antes do comando: nada gerado, nenhum temporário, a remessa anterior inteira
     Remessa,  // a remessa gerada, sem temporários
     PastaVazia,  // só a pasta da remessa, que não existia, criada e vazia; nenhum temporário
+    SemSobras,   // nenhuma pasta de conferência (tceal-conferir-...) ficou
 };
 
 struct Falha {
@@ -69,13 +78,115 @@ std::string contaBancaria(CenarioFalha& c, const std::string& banco) {
     return gerar02(c);
 }
 
-// Sobra de uma geração morta (SIGKILL, queda de energia): preparação com o PID de um
-// processo que já terminou.
-std::string sobraDeGeracaoMorta(CenarioFalha& c) {
+// PID de um processo que já terminou.
+pid_t processoMorto() {
     pid_t filho = ::fork();
     if (filho == 0) ::_exit(0);
     ::waitpid(filho, nullptr, 0);
-    fs::path sobra = c.inst.saida / (".BIM022017." + std::to_string(filho) + ".1.tmp");
+    return filho;
+}
+
+// Um servidor em 127.0.0.1 que aceita as conexões e nunca responde (ou, desligado, uma porta
+// em que ninguém escuta).
+class ServidorMudo {
+public:
+    ServidorMudo() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t n = sizeof a;
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&a), n);
+        ::listen(fd_, 8);
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &n);
+        porta_ = ntohs(a.sin_port);
+        escuta_ = std::thread([this] {
+            for (int c; (c = ::accept(fd_, nullptr, nullptr)) >= 0;) {
+                std::lock_guard trava(conexoesTrava_);
+                conexoes_.push_back(c);
+                aceitou_ = true;
+            }
+        });
+    }
+    ~ServidorMudo() {
+        ::shutdown(fd_, SHUT_RDWR);
+        ::close(fd_);
+        escuta_.join();
+        for (int c : conexoes_) ::close(c);
+    }
+    int porta() const { return porta_; }
+    // Espera (no máximo um minuto: guarda, não medida) a primeira conexão.
+    bool esperaConexao() const {
+        for (int i = 0; i < 1200 && !aceitou_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return aceitou_;
+    }
+
+private:
+    int fd_ = -1;
+    int porta_ = 0;
+    std::atomic<bool> aceitou_{false};
+    std::mutex conexoesTrava_;
+    std::vector<int> conexoes_;
+    std::thread escuta_;
+};
+
+// Porta de 127.0.0.1 em que ninguém escuta.
+int portaLivre() {
+    ServidorMudo s;
+    return s.porta();
+}
+
+std::string kovaServidor(CenarioFalha& c, int porta) {
+    c.reescreveKova("Ano=2017\r\nServidor=127.0.0.1/" + std::to_string(porta) +
+                    "\r\nSO_Servidor=LINUX\r\nCaminho_Base_Dados=/srv/kova/\r\n");
+    return gerar02(c);
+}
+
+// Um servidor mudo; Ctrl+C (SIGINT) assim que o tceal está conectando.
+std::string servidorMudoComCtrlC(CenarioFalha& c) {
+    auto servidor = std::make_shared<ServidorMudo>();
+    c.recurso = servidor;
+    c.durante = [servidor](pid_t pid) {
+        if (servidor->esperaConexao()) ::kill(pid, SIGINT);
+    };
+    return kovaServidor(c, servidor->porta());
+}
+
+std::string servidorMudo(CenarioFalha& c) {
+    auto servidor = std::make_shared<ServidorMudo>();
+    c.recurso = servidor;
+    return kovaServidor(c, servidor->porta());
+}
+
+fs::path pastaDeDados(CenarioFalha& c) { return fs::path(c.inst.banco.caminho()).parent_path(); }
+
+// A base só de leitura para o usuário que roda o tceal (nobody; root não é barrado por
+// permissões), com uma pasta de travas em que ele grava.
+std::string baseSoDeLeitura(CenarioFalha& c) {
+    const fs::path travas = fs::path(c.pasta()) / "travas";
+    fs::create_directory(travas);
+    fs::permissions(travas, fs::perms::all);
+    fs::permissions(c.inst.saida, fs::perms::all);
+    c.ambiente = "FIREBIRD_LOCK=" + travas.string();
+    c.comoNinguem = true;
+    using fs::perms;
+    fs::permissions(c.inst.banco.caminho(), perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
+    return gerar02(c);
+}
+
+// Uma remessa gerada (a anterior da linha), conferida depois de estragada.
+std::string conferirRemessa(CenarioFalha& c) { return "conferir --remessa " + (c.inst.saida / "BIM022017").string(); }
+
+fs::path arquivoDaRemessa(CenarioFalha& c, const std::string& nome) { return c.inst.saida / "BIM022017" / nome; }
+
+// Um defeito no último arquivo da remessa: a conferência chegou até ele.
+void estragaInfoRemessa(CenarioFalha& c) { std::ofstream(arquivoDaRemessa(c, "InfoRemessa.xml"), std::ios::app) << "<"; }
+
+
+// Sobra de uma geração morta (SIGKILL, queda de energia): preparação com o PID de um
+// processo que já terminou.
+std::string sobraDeGeracaoMorta(CenarioFalha& c) {
+    fs::path sobra = c.inst.saida / (".BIM022017." + std::to_string(processoMorto()) + ".1.tmp");
     fs::create_directories(sobra);
     std::ofstream(sobra / "Orgao.xml") << "<Sicap>";
     return gerar02(c);
@@ -94,6 +205,27 @@ const std::vector<Falha>& catalogo() {
         {"ExercicioSemBase", [](CenarioFalha& c) { return kovaLocal(c, "2099", c.pasta()); }, 4,
          {"Não foi possível abrir o arquivo da base de dados", "Caminho_Base_Dados do KOVA.INI",
           "Configuração: ", "Ano=2099", "Base de dados: ", "ARQ2099/KOVA2099.FDB"}},
+        {"KovaIniLigadoADevZero",
+         [](CenarioFalha& c) {
+             fs::remove(c.kova());
+             fs::create_symlink("/dev/zero", c.kova());
+             return gerar02(c);
+         },
+         4, {"KOVA.INI não é um arquivo comum (é um dispositivo, como /dev/zero)", "Troque-o pelo arquivo verdadeiro"}},
+        {"TcealParamEUmaPasta",
+         [](CenarioFalha& c) {
+             fs::create_directory(pastaDeDados(c) / "TCEALPARAM.INI");
+             return gerar02(c);
+         },
+         0, {"Aviso: Não foi possível guardar as escolhas em ", "TCEALPARAM.INI não é um arquivo comum (é uma pasta)",
+             "OK: Arquivos gerados com sucesso!"}, Disco::Remessa},
+        {"ServidorAusente", [](CenarioFalha& c) { return kovaServidor(c, portaLivre()); }, 4,
+         {"Erro: Erro ao Conectar com a Base de Dados!\nNão foi possível falar com o servidor Firebird 127.0.0.1, porta ",
+          "(chave Servidor do KOVA.INI)", "Confira se o servidor Firebird está ligado", "\nFirebird: "}},
+        {"ServidorMudo", servidorMudo, 4,
+         {"Erro: Erro ao Conectar com a Base de Dados!\nO servidor Firebird 127.0.0.1, porta ",
+          "aceitou a conexão, mas não respondeu em 10 segundos", "\nFirebird: "}},
+        {"ServidorMudoComCtrlC", servidorMudoComCtrlC, 3, {"Conexão com a base de dados cancelada."}},
         {"BibliotecaClienteAusente",
          [](CenarioFalha& c) {
              std::ofstream(c.kova(), std::ios::app) << "DLL=libnao_existe.so\r\n";
@@ -103,6 +235,34 @@ const std::vector<Falha>& catalogo() {
         // Base de dados
         {"BaseCorrompida", [](CenarioFalha& c) { return trocaBase(c, std::string(65536, 'x')); }, 4,
          {"A base de dados está corrompida.", "Restaure a base de dados", "Base de dados: "}},
+        {"BaseCortada",
+         [](CenarioFalha& c) {
+             fs::resize_file(c.inst.banco.caminho(), fs::file_size(c.inst.banco.caminho()) / 2);
+             return gerar02(c);
+         },
+         4, {"Atenção: A base de dados está danificada (", "Restaure a base de dados da última cópia de segurança",
+             "\nFirebird: I/O error during \"read\" operation", "File size is less than expected", "Base de dados: "}},
+        {"BaseComPaginasEstragadas",
+         [](CenarioFalha& c) {
+             std::fstream f(c.inst.banco.caminho(), std::ios::binary | std::ios::in | std::ios::out);
+             f.seekp(8192 * 3);
+             const std::string lixo(8192 * 64, '\xFF');
+             f.write(lixo.data(), std::streamsize(lixo.size()));
+             return gerar02(c);
+         },
+         4, {"Atenção: A base de dados está danificada (", "\nFirebird: Missing crypt plugin, but page appears encrypted",
+             "Base de dados: "}},
+        {"BaseSemPermissaoDeGravacao", baseSoDeLeitura, 4,
+         {"Atenção: Este usuário não pode gravar no arquivo da base de dados",
+          "Dê a este usuário permissão de leitura e gravação no arquivo da base de dados",
+          "\nFirebird: no permission for read-write access to database", "Base de dados: "}},
+        {"CadcliVazio",
+         [](CenarioFalha& c) {
+             c.inst.banco.executa("DELETE FROM CADCLI");
+             return gerar02(c);
+         },
+         3, {"Geração Interrompida!!!: O exercício não foi encontrado na base de dados: a tabela CADCLI (os dados do "
+             "cliente) está vazia, ou a sua coluna MEXER está nula.", "CADCLI.MEXER"}},
         {"BaseVazia", [](CenarioFalha& c) { return trocaBase(c, ""); }, 4,
          {"Base de dados: ", "KOVA2017.FDB"}},
         {"TabelaAusente",
@@ -204,6 +364,14 @@ const std::vector<Falha>& catalogo() {
          {"Geração Interrompida!!!: Data Inicial fora do Exercício Corrente!"}},
         {"OpcaoDesconhecida", [](CenarioFalha& c) { return gerar02(c) + " --formato xml"; }, 4,
          {"tceal: opção desconhecida: --formato"}},
+        {"EntidadeRepetida", [](CenarioFalha& c) { return gerar02(c) + " --entidade 2"; }, 4,
+         {"tceal: a opção --entidade foi dada duas vezes (dê cada opção uma vez só)"}},
+        {"ConferirDataQueNaoExiste",
+         [](CenarioFalha& c) {
+             return "conferir --pasta " + c.pasta() +
+                    " --referencia 07 --entidade 1 --data-inicial 31/02/2017 --data-final 31/12/2017";
+         },
+         4, {"tceal: data inválida em --data-inicial: 31/02/2017 (use DD/MM/AAAA, uma data que existe)"}},
         {"ExigibilidadeForaDoSemestre",
          [](CenarioFalha& c) {
              return "exigibilidade --pasta " + c.pasta() + " --referencia 02 --entidade 1 --saida " + c.saida();
@@ -236,6 +404,75 @@ const std::vector<Falha>& catalogo() {
          2, {"Erro: Arquivos não gravados!", "ficou como estava"}, Disco::PastaVazia},
         {"LogDeErrosAusente", [](CenarioFalha& c) { return "log --pasta " + c.pasta(); }, 0,
          {"Não há log de erros em ", "LOG_VIDEZ.XML"}},
+        {"LogDeErrosNaoEArquivo",
+         [](CenarioFalha& c) {
+             fs::create_symlink("/dev/zero", fs::path(c.pasta()) / "LOG_VIDEZ.XML");
+             return "log --pasta " + c.pasta();
+         },
+         4, {"LOG_VIDEZ.XML", "não é um arquivo comum (é um dispositivo, como /dev/zero)"}},
+        {"PastaDaRemessaOcupadaPorArquivo",
+         [](CenarioFalha& c) {
+             std::ofstream(c.inst.saida / "BIM022017") << "x";
+             return gerar02(c);
+         },
+         4, {"Geração Interrompida!!!: Não foi possível criar a pasta da remessa ", "BIM022017/: já existe um arquivo",
+             "Retire ou renomeie o arquivo BIM022017", "Nenhum arquivo foi gerado."}},
+        {"SaidaLongaDemais", [](CenarioFalha& c) { return gerar02(c) + "/" + std::string(10000, 'a'); }, 4,
+         {"tceal: --saida longo demais (", "cada nome de pasta tem no máximo 255 caracteres"}},
+        {"SaidaPadraoFechada",
+         [](CenarioFalha& c) {
+             c.saidaFechada = true;  // tceal gerar ... | head -1
+             return gerar02(c);
+         },
+         0, {"OK: Arquivos gerados com sucesso!"}, Disco::Remessa},
+        // Conferência de uma remessa estragada depois de gerada
+        {"ConferirNomesSoNaCaixa",
+         [](CenarioFalha& c) {
+             std::ofstream(arquivoDaRemessa(c, "ORGAO.XML")) << "<Sicap></Sicap>";
+             return conferirRemessa(c);
+         },
+         2, {"ORGAO.XML está na pasta com nomes que diferem só na caixa (ORGAO.XML, Orgao.xml)"}, Disco::Intacta,
+         true},
+        {"ConferirArquivoEstranho",
+         [](CenarioFalha& c) {
+             std::ofstream(arquivoDaRemessa(c, "notas.txt")) << "lembrete";
+             return conferirRemessa(c);
+         },
+         1, {"notas.txt\tIndicativo\tnotas.txt não é arquivo de remessa nenhuma."}, Disco::Intacta, true},
+        {"ConferirAtalhoEmLaco",
+         [](CenarioFalha& c) {
+             fs::remove(arquivoDaRemessa(c, "Orgao.xml"));
+             fs::create_symlink("Orgao.xml", arquivoDaRemessa(c, "Orgao.xml"));
+             estragaInfoRemessa(c);
+             return conferirRemessa(c);
+         },
+         2, {"Orgao.xml não pode ser lido (o caminho passa por atalhos", "a conferência seguiu sem ele",
+             "InfoRemessa.xml não é um XML bem formado"}, Disco::Intacta, true},
+        {"ConferirArquivoIlegivel",
+         [](CenarioFalha& c) {
+             fs::permissions(arquivoDaRemessa(c, "Orgao.xml"), fs::perms::none);
+             estragaInfoRemessa(c);
+             c.comoNinguem = true;
+             return conferirRemessa(c);
+         },
+         2, {"Orgao.xml não pode ser lido (sem permissão)", "InfoRemessa.xml não é um XML bem formado"},
+         Disco::Intacta, true},
+        {"ConferirPastaIlegivel",
+         [](CenarioFalha& c) {
+             fs::permissions(c.inst.saida / "BIM022017", fs::perms::none);
+             c.comoNinguem = true;
+             return conferirRemessa(c);
+         },
+         4, {"Não foi possível ler a pasta ", "BIM022017: sem permissão.", "Dê a este usuário permissão",
+             "Sistema: "}, Disco::Intacta, true},
+        {"ConferirSobraDeConferenciaMorta",
+         [](CenarioFalha& c) {
+             c.ambiente = "TMPDIR=" + c.inst.saida.string();
+             fs::create_directories(c.inst.saida / ("tceal-conferir-" + std::to_string(processoMorto()) + "-AbCdEf") /
+                                    "BIM022017");
+             return "conferir --pasta " + c.pasta() + " --referencia 02 --entidade 1";
+         },
+         0, {}, Disco::SemSobras},
         // Interrupção
         {"SobraDeGeracaoMorta", sobraDeGeracaoMorta, 0, {"OK: Arquivos gerados com sucesso!"}, Disco::Remessa},
     };
@@ -266,15 +503,21 @@ TEST_P(CatalogoFalhas, MensagemSaidaEDisco) {
     }
     std::string argumentos = f.prepara(c);
     if (c.semDisco) GTEST_SKIP() << "sem permissão para montar tmpfs";
+    if (c.comoNinguem && !c.ninguemAlcanca())
+        GTEST_SKIP() << "o usuário nobody não alcança o tceal ou a instalação (pastas sem permissão para outros)";
     const teste::Retrato antes = teste::RetratoDe(c.inst.saida);
 
     teste::ResultadoTceal r = c.tceal(argumentos);
-    EXPECT_EQ(r.saida, f.saida) << r.erros;
-    confereMensagens(r.erros, f.mensagens);
+    EXPECT_EQ(r.saida, f.saida) << r.erros << r.linhas;
+    // stderr, e depois as linhas dos problemas de uma conferência (stdout).
+    confereMensagens(r.erros + r.linhas, f.mensagens);
     if (f.disco == Disco::Intacta) {
         EXPECT_TRUE(teste::RetratoDe(c.inst.saida) == antes) << "a pasta de saída mudou";
     }
     if (f.disco == Disco::Remessa) confereRemessa(c.inst.saida);
+    if (f.disco == Disco::SemSobras)
+        for (const auto& [nome, conteudo] : teste::RetratoDe(c.inst.saida))
+            EXPECT_EQ(nome.find("tceal-conferir-"), std::string::npos) << nome;
     if (!f.arquivo.empty()) {
         const std::string conteudo = c.inst.arquivo("BIM022017", f.arquivo);
         EXPECT_NE(conteudo.find(f.trecho), std::string::npos) << conteudo;

@@ -8,6 +8,7 @@
 
 #include "conferencia/confere_pasta.h"
 #include "conferencia/problemas_conferencia.h"
+#include "conferencia/regras_conferencia.h"
 #include "generation/periodo.h"
 #include "remessas_demo.h"
 #include "arquivos_teste.h"
@@ -258,6 +259,28 @@ class RemessaDaDemo : public testing::TestWithParam<std::string> {};
 TEST_P(RemessaDaDemo, SemProblemas) { EXPECT_EQ(problemas(RemessasDemo::instancia().remessa(GetParam())), ""); }
 
 INSTANTIATE_TEST_SUITE_P(Conferencia, RemessaDaDemo, testing::Values("00", "02", "07"));
+
+// Milhões de registros errados não dão milhões de linhas: cada regra mostra kLinhasPorRegra
+// linhas por arquivo e depois delas uma linha com quantas mais; outra regra e outro arquivo
+// têm as suas próprias linhas, e o pior tipo conta as que não aparecem.
+TEST(ProblemasConferencia, LinhasPorRegraEArquivoLimitadas) {
+    ProblemasConferencia p;
+    const int total = kLinhasPorRegra + 5;
+    for (int i = 0; i < total; ++i) {
+        p.acusa(RegraDe(Regra::Data), {.arquivo = "Empenho.xml", .registro = "R" + std::to_string(i), .campo = "Data", .valor = "x"});
+        if (i == 0) p.acusa(RegraDe(Regra::Caractere), {.arquivo = "Empenho.xml", .registro = "R0", .campo = "Nome"});
+    }
+    for (int i = 0; i < 2; ++i) p.acusa(RegraDe(Regra::Data), {.arquivo = "Liquidacao.xml", .registro = "L", .campo = "Data"});
+    std::vector<std::string> linhas;
+    Dataset& log = p.log();
+    for (log.primeiro(); !log.fim(); log.proximo()) linhas.push_back(log.texto("ARQUIVO") + " " + log.texto("PROBLEMA"));
+    ASSERT_EQ(linhas.size(), std::size_t(kLinhasPorRegra + 1 + 1 + 2));
+    EXPECT_EQ(linhas[1], "Empenho.xml R0: Nome tem um caractere que a codificação ISO-8859-1 do arquivo não representa.");
+    EXPECT_EQ(linhas[std::size_t(kLinhasPorRegra)], "Empenho.xml R19: Data \"x\" não é uma data dd/mm/aaaa.");
+    EXPECT_EQ(linhas[std::size_t(kLinhasPorRegra + 1)], "Empenho.xml (e mais 5 registros)");
+    EXPECT_EQ(linhas.back(), "Liquidacao.xml L: Data \"\" não é uma data dd/mm/aaaa.");
+    EXPECT_EQ(p.pior(), 'E');
+}
 
 // Sem InfoRemessa.xml, a referência vem do nome da pasta.
 TEST(ReferenciaDaPasta, PeloInfoRemessaOuPeloNome) {

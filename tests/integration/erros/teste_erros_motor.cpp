@@ -76,7 +76,13 @@ const std::vector<CasoMotor> kCasos = {
          b.executa("EXECUTE BLOCK AS BEGIN EXCEPTION E_TESTE; END");
      },
      {335544517, 335544382, 335544382, 335544842},
-     [](const ErroBanco& e) { return "Exceção encontrata no banco de dados. " + std::string(e.what()); }},
+     // A mensagem do motor (com a da exceção do banco) numa linha própria, nunca colada.
+     [](const ErroBanco& e) {
+         std::string motor = e.what();
+         for (char& ch : motor)
+             if (ch == '\n') ch = ' ';
+         return "Exceção encontrata no banco de dados. \rFirebird: " + motor;
+     }},
     {"trava sem espera",
      [](BancoTeste& b) {
          b.insere("CONFIG_KOVA", {{"MODULO", "CONTAS"}, {"PARAMETRO", "Y"}});
@@ -178,8 +184,8 @@ TEST(TratadorErrosDoMotor, ReaberturaQueFalhaMostraOSeuErro) {
     EXPECT_EQ(tratador.trata(std::make_exception_ptr(std::runtime_error("unable to complete")), ui), 2);
     ASSERT_EQ(ui.mensagens.size(), 2u);
     EXPECT_EQ(ui.mensagens[0].texto, "FALHA DE CONEXÃO. TENTE NOVAMENTE!!unable to complete");
-    EXPECT_EQ(ui.mensagens[1].texto.rfind("O servidor de rede selecionado no SetupServer não foi encontrado Unable "
-                                          "to complete network request to host \"127.0.0.1\".",
+    EXPECT_EQ(ui.mensagens[1].texto.rfind("O servidor de rede selecionado no SetupServer não foi encontrado \rFirebird: "
+                                          "Unable to complete network request to host \"127.0.0.1\".",
                                           0),
               0u)
         << ui.mensagens[1].texto;

@@ -17,6 +17,7 @@
 #include "data/tdm.h"
 #include "data/testa_conexao.h"
 #include "data/transacao.h"
+#include "errors/app_exception.h"
 #include "interacao_gravada.h"
 #include "pasta_temporaria.h"
 
@@ -154,6 +155,35 @@ TEST_F(ServidorFirebird, ConexoesDoTdmPeloServidor) {
     ASSERT_TRUE(eventos.proximo());
     EXPECT_EQ(eventos.texto("NOME"), "Previsão");
     EXPECT_TRUE(interacao.mensagens.empty());
+    DefinePastaPrograma({});
+}
+
+// Usuário ou senha recusados pelo servidor: a frase da janela, o motivo em português com o
+// servidor e a porta, e a mensagem do Firebird numa linha própria (nunca colada ao texto).
+TEST_F(ServidorFirebird, SenhaRecusadaDizOServidorEOQueConferir) {
+    fs::path base = pastaDoServidor("RECUSA");
+    pastaDoServidor("RECUSA/ARQ2017");
+    criaComEsquema(remoto(base / "ARQ2017/KOVA2017.FDB"), {});
+    teste::PastaTemporaria programa;
+    std::ofstream(programa.caminho() / "KOVA.INI") << "[KOVA]\nAno=2017\nServidor=" << servidor_
+                                                   << "\nSO_Servidor=LINUX\nCaminho_Base_Dados=" << base.string() << "/\n";
+    DefinePastaPrograma(programa.caminho());
+    teste::InteracaoGravada interacao;
+    TDM dm(interacao);
+    dm.Conexao.parametros().senha = "errada";
+    try {
+        dm.abreConexao();
+        ADD_FAILURE() << "conectou";
+    } catch (...) {
+        const std::string texto = ExplicaFalha(std::current_exception());
+        const std::string maquina = servidor_.substr(0, servidor_.find('/'));
+        EXPECT_EQ(texto.rfind("Erro ao Conectar com a Base de Dados!\rO servidor Firebird " + maquina + ", porta ", 0), 0u)
+            << texto;
+        EXPECT_NE(texto.find("recusou o usuário e a senha do programa.\rConfira se o usuário DBQKOVA8 existe"),
+                  std::string::npos)
+            << texto;
+        EXPECT_NE(texto.find("\rFirebird: Your user name and password are not defined"), std::string::npos) << texto;
+    }
     DefinePastaPrograma({});
 }
 

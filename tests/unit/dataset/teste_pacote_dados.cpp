@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dataset/pacote_dados.h"
+#include "dataset/pacote_dados_fluxo.h"
 #include "dataset/pacote_log_alteracoes.h"
 #include "dataset/pacote_tipos.h"
 #include "erros.h"
@@ -276,6 +277,8 @@ TEST(PacoteDadosProprios, ArquivosRecusados) {
         {kProprios / "atributo-mal-formado.xml", {", linha 1: XML mal formado na coluna", "DC"}},
         {truncado, {", linha 1: XML mal formado na coluna 901"}},
         {kProprios / "aninhado.xml", {"\"nested\" não suportado", "dtfield"}},
+        {"/dev/zero", {"não é um arquivo comum (é um dispositivo, como /dev/zero)"}},
+        {pasta.caminho(), {"não é um arquivo comum (é uma pasta)"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.arquivo.string());
@@ -283,6 +286,72 @@ TEST(PacoteDadosProprios, ArquivosRecusados) {
         EXPECT_NE(mensagem.find("Erro ao ler o pacote de dados \"" + c.arquivo.string() + "\""), std::string::npos)
             << mensagem;
         for (const char* trecho : c.trechos) EXPECT_NE(mensagem.find(trecho), std::string::npos) << mensagem;
+    }
+}
+
+// --- Leitura registro a registro ---------------------------------------------------------
+
+// Cada registro como texto, campo a campo, com o tipo.
+std::vector<std::string> registrosDe(const Dataset& ds) {
+    std::vector<std::string> r;
+    for (int i = 0; i < ds.quantidade(); ++i) {
+        std::string linha;
+        for (const Valor& v : ds.registro(i)) linha += descreve(v) + ";";
+        r.push_back(linha);
+    }
+    return r;
+}
+
+std::vector<std::string> registrosEmFluxo(const fs::path& arquivo, std::vector<std::string>* campos = nullptr) {
+    std::vector<std::string> r;
+    PercorrePacoteDados(arquivo, [&](const Dataset& ds) {
+        EXPECT_EQ(ds.quantidade(), 1);
+        if (campos && campos->empty())
+            for (const Campo& c : ds.campos()) campos->push_back(descreve(c));
+        r.push_back(registrosDe(ds).at(0));
+        return true;
+    });
+    return r;
+}
+
+// O fluxo entrega os mesmos registros, na mesma ordem e com os mesmos campos, que a leitura
+// inteira: pacotes com log de alterações, codificações, tipos e o pacote vazio.
+TEST(PacoteDadosFluxo, MesmosRegistrosQueALeituraInteira) {
+    teste::PastaTemporaria pasta;
+    const fs::path cp1252 = pasta.caminho() / "cp1252.xml";
+    gravaBytes(cp1252, pacote("<FIELD attrname=\"Nome\" fieldtype=\"string\" WIDTH=\"40\"/>",
+                              "<ROW Nome=\"Jo\xE3o\"/><ROW RowState=\"2\" Nome=\"fora\"/><ROW Nome=\"\x80 &amp; &#233;\"/>",
+                              "", "<?xml version=\"1.0\" standalone=\"yes\"?>"));
+    for (const fs::path& arquivo : {kProprios / "pedidos.xml", kProprios / "clientes-alteracoes.xml",
+                                    kProprios / "clientes-utf8.xml", kProprios / "valores-fixos.xml",
+                                    kProprios / "vazio.xml", cp1252}) {
+        SCOPED_TRACE(arquivo.string());
+        Dataset inteiro = LePacoteDados(arquivo);
+        std::vector<std::string> campos, esperados;
+        for (const Campo& c : inteiro.campos()) esperados.push_back(descreve(c));
+        EXPECT_EQ(registrosEmFluxo(arquivo, &campos), registrosDe(inteiro));
+        if (inteiro.quantidade() > 0) EXPECT_EQ(campos, esperados);
+    }
+    EXPECT_EQ(registrosEmFluxo(cp1252), (std::vector<std::string>{"texto[João];", "texto[€ & é];"}));
+}
+
+TEST(PacoteDadosFluxo, ParaQuandoPedidoERecusaComoALeituraInteira) {
+    int lidos = 0;
+    PercorrePacoteDados(kProprios / "pedidos.xml", [&](const Dataset&) { return ++lidos < 2; });
+    EXPECT_EQ(lidos, 2);
+
+    teste::PastaTemporaria pasta;
+    const fs::path truncado = pasta.caminho() / "LOG_VIDEZ.XML";
+    gravaBytes(truncado, leBytes(kProprios / "pedidos.xml").substr(0, 900));
+    for (const fs::path& arquivo : {truncado, fs::path("/dev/zero"), pasta.caminho() / "NAO_HA.XML"}) {
+        SCOPED_TRACE(arquivo.string());
+        try {
+            PercorrePacoteDados(arquivo, [](const Dataset&) { return true; });
+            ADD_FAILURE() << "leu";
+        } catch (const Erro& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("Erro ao ler o pacote de dados \"" + arquivo.string() + "\"", 0), 0u)
+                << e.what();
+        }
     }
 }
 

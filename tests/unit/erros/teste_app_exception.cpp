@@ -107,8 +107,8 @@ TEST(AppException, ErroDoMotorSemCodigoNaTabelaSoPelasFrasesDeEstrutura) {
         ErroBanco("Unable to complete network request to host \"x\".\n-Failed to establish a connection.",
                   {335544721, 335544722})));
     EXPECT_EQ(rede.reconectaComMarca, 0);
-    EXPECT_EQ(unicoTexto(rede), "O servidor de rede selecionado no SetupServer não foi encontrado Unable to complete "
-                                "network request to host \"x\".\n-Failed to establish a connection.");
+    EXPECT_EQ(unicoTexto(rede), "O servidor de rede selecionado no SetupServer não foi encontrado \rFirebird: Unable to "
+                                "complete network request to host \"x\". -Failed to establish a connection.");
 }
 
 TEST(AppException, ErrosReaisDaCamadaDeDados) {

@@ -64,7 +64,7 @@ TEST(TraduzErroIB, CadaCodigoDaTabela) {
         SCOPED_TRACE(c.codigo);
         RespostaErro r = TraduzErroIB(ErroBanco(doMotor, {c.codigo}), kEnderecos);
         ASSERT_EQ(r.mensagens.size(), 1u);
-        EXPECT_EQ(r.mensagens[0], (MensagemErro{"Atenção", std::string(c.texto) + (c.anexa ? doMotor : ""),
+        EXPECT_EQ(r.mensagens[0], (MensagemErro{"Atenção", std::string(c.texto) + (c.anexa ? "\rFirebird: mensagem do motor -segunda linha" : ""),
                                                 Icone::Informacao, DonoMensagem::JanelaPrincipal}));
         EXPECT_EQ(r.reconectaComMarca, 0);
         EXPECT_FALSE(r.encerraPrograma);
