@@ -125,7 +125,8 @@ int saidaDe(FimGeracao fim) {
     case FimGeracao::Sucesso: return Gerado;
     case FimGeracao::Indicativos: return Indicativos;
     case FimGeracao::Impeditivos:
-    case FimGeracao::NaoGravada: return Impeditivos;
+    case FimGeracao::NaoGravada:
+    case FimGeracao::LogNaoGravado: return Impeditivos;
     case FimGeracao::Interrompida: return NaoGerado;
     case FimGeracao::Cancelada:
         std::cerr << "Geração cancelada." << std::endl;
@@ -201,8 +202,12 @@ int log(const Argumentos& a) {
         return Gerado;
     }
     Dataset log = LePacoteDados(ArquivoLogErros());
+    // O log de uma geração anterior (a última não conseguiu substituí-lo) não passa pelo da
+    // última: o aviso vem antes, e a saída é de erro.
+    const auto anterior = AvisoLogAnterior();
+    if (anterior) std::cerr << "Atenção: " << cli::ComQuebras(*anterior) << std::endl;
     imprime(log);
-    return Gerado;
+    return anterior ? Impeditivos : Gerado;
 }
 
 // Os problemas da conferência, como "log", e a saída pelo pior deles.
