@@ -87,10 +87,10 @@ public:
         if (rr == "07") e.dataInicial = "01/01/2017", e.dataFinal = "31/12/2017";
         r.fim = ExecutaGeracao(g, e);
         r.remessa = saida / g.Pasta.substr(0, g.Pasta.size() - 1);
+        DefinePastaPrograma({});
         return r;
     }
     fs::path log() const { return pasta_.caminho() / "LOG_VIDEZ.XML"; }
-    ~Demo() { DefinePastaPrograma({}); }
 
 private:
     // As pendências de db/demo/pendencias.cpp acertadas como as janelas as acertariam.
