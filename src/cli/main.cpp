@@ -159,7 +159,8 @@ int saidaDe(FimGeracao fim) {
     case FimGeracao::Sucesso: return Gerado;
     case FimGeracao::Indicativos: return Indicativos;
     case FimGeracao::Impeditivos:
-    case FimGeracao::NaoGravada: return Impeditivos;
+    case FimGeracao::NaoGravada:
+    case FimGeracao::LogNaoGravado: return Impeditivos;
     case FimGeracao::Interrompida: return NaoGerado;
     case FimGeracao::Cancelada:
         std::cerr << "Geração cancelada." << std::endl;
@@ -237,13 +238,17 @@ int log(const Argumentos& a) {
         std::cerr << "Não há log de erros em " << ArquivoLogErros().string() << std::endl;
         return Gerado;
     }
+    // O log de uma geração anterior (a última não conseguiu substituí-lo) não passa pelo da
+    // última: o aviso vem antes, e a saída é de erro.
+    const auto anterior = AvisoLogAnterior();
+    if (anterior) std::cerr << "Atenção: " << cli::ComQuebras(*anterior) << std::endl;
     // Registro a registro: um log de milhões de problemas não ocupa a memória. Quem lê a saída
     // e fecha antes do fim (head, um paginador) encerra a leitura.
     PercorrePacoteDados(ArquivoLogErros(), [](const Dataset& registro) {
         imprimeRegistro(registro);
         return bool(std::cout);
     });
-    return Gerado;
+    return anterior ? Impeditivos : Gerado;
 }
 
 // Os problemas da conferência, como "log", e a saída pelo pior deles. Sem nenhum, a linha

@@ -198,7 +198,7 @@ std::vector<ConsultaMesNivel> ConsultasLiteraisReceita(const Gerador& g) {
     return c;
 }
 
-std::string ConsultaLiteralBalanceteReceita(const Gerador& g, int nivel) {
+std::string ConsultaLiteralBalanceteReceita(const Gerador& g, int nivel, bool vinculoDeQualquerEntidade) {
     const std::string& e = g.Entidade;
     const std::string m1 = g.dtini.substr(3, 2), m2 = g.dtfim.substr(3, 2);
     const std::string ateFim = " AND (RECEIT.DTLAN <= '" + g.dtfim + "')";
@@ -209,6 +209,7 @@ std::string ConsultaLiteralBalanceteReceita(const Gerador& g, int nivel) {
            ", COALESCE((SELECT FIRST 1 V.VINCULO_TCE FROM RECDIS R LEFT JOIN VINCODIGO V ON V.VINGRUPO = "
            "R.VINGRUPO AND V.VINCODIGO = R.VINCODIGO INNER JOIN RECTAB T ON T.CODRE = R.CODRE WHERE "
            "T.CODRE_ORIGEM = " + codigoContaReceita(nivelSql(nivel)) +
+           (vinculoDeQualquerEntidade ? "" : " AND (R.EMPRESA = " + e + ")") +
            " AND (R.CODRE NOT LIKE '9999%') AND (R.CODRE NOT LIKE '95%')), '001000000') AS VINCULO, " +
            colunaDoCodigoEfetivo("NOMRE") + ", " + colunaDoCodigoEfetivo("NIVEL") + ", " +
            colunaDoCodigoEfetivo("TIPO") + ", CAST(" + previsao + " AS NUMERIC(14,2)) AS ORC_INCIAL, CAST((" +
@@ -222,6 +223,59 @@ std::vector<std::string> ConsultasLiteraisBalanceteReceita(const Gerador& g) {
     std::vector<std::string> c;
     for (int nivel = 1; nivel <= 10; ++nivel) c.push_back(ConsultaLiteralBalanceteReceita(g, nivel));
     return c;
+}
+
+std::vector<std::string> ConsultasOriginaisBalanceteReceita(const Gerador& g) {
+    std::vector<std::string> c;
+    for (int nivel = 1; nivel <= 10; ++nivel) c.push_back(ConsultaLiteralBalanceteReceita(g, nivel, true));
+    return c;
+}
+
+std::string ConsultaOriginalOrgaoBimestre() {
+    return "SELECT DISTINCT A.EMPRESA, B.CGC AS CODUNDGESTORA, (SELECT CADCLI.MEXER FROM CADCLI) AS EXERCICIO, "
+           "A.PODER AS ORGAO, C.NOME FROM DESDIS A INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA "
+           "INNER JOIN TABPODER C ON C.PODER = A.PODER WHERE A.EXTRA = 'N' "
+           "UNION SELECT B.EMPRESA, B.CGC, B.MEXER, '99', B.CLNT1 FROM CADCLI B";
+}
+
+namespace {
+
+std::string bensDoPeriodo(const Gerador& g, const std::string& colunas, bool comUnidade) {
+    return "SELECT " + colunas +
+           " FROM PT_MOVBEM M INNER JOIN PT_CADPAT P ON P.CODIGO_PAT = M.CODIGO_PAT_MOV "
+           "INNER JOIN PT_CADPATS S ON S.CODIGO_SET = M.CODIGO_SET_MOV "
+           "INNER JOIN PT_CADPATD D ON D.CODIGO_DES = S.CODIGO_DES_SET "
+           "INNER JOIN TABEMPRESA T ON T.EMPRESA = D.EMPRESA_DES " +
+           (comUnidade ? "LEFT JOIN TABUNIDADE U ON D.PODER_DES = U.PODER AND D.ORGAO_DES = U.ORGAO AND "
+                         "D.UNIDADE_DES = U.UNIDADE "
+                       : "") +
+           "LEFT JOIN DESPES R ON R.PKEMP = (SELECT FIRST 1 E.PKEMP_PTE FROM PT_CADPAT_EMPEN E WHERE "
+           "E.CODIGO_PAT_PTE = P.CODIGO_PAT ORDER BY E.CODIGO_PTE) WHERE M.TIPO_MOV IN ('A', 'B', 'R') AND "
+           "(M.DATA_MOV >= '" + g.dtini + "' AND M.DATA_MOV <= '" + g.dtfim + "') ";
+}
+
+}  // namespace
+
+std::string ConsultaOriginalAtivoPermanente(const Gerador& g) {
+    return bensDoPeriodo(
+        g,
+        "D.EMPRESA_DES AS EMPRESA, T.CGC AS CODUNDGESTORA, D.CODIGO_DES, D.PODER_DES AS CODORGAO, "
+        "(D.ORGAO_DES||D.UNIDADE_DES) AS CODUNDORCAMENTARIA, (P.CODIGO_GRU_PAT||P.CHAPA_PAT) AS NUMERO, P.DISCR_PAT, "
+        "R.NEMPG AS NUMEMPENHO, EXTRACT(MONTH FROM R.DATAE) AS MESEMPENHO, EXTRACT(YEAR FROM R.DATAE) AS ANOEMPENHO, "
+        "M.DATA_MOV, M.CODIGO_SET_MOV, S.NOSET_SET, M.CODIGO_CPL_MOV, CAST(2 AS INTEIRO) AS ESTADOBEM, M.VALOR_MOV, "
+        "M.PERCENTUAL_MOV, CASE          WHEN M.TIPO_MOV = 'A' THEN '01'          WHEN ((M.TIPO_MOV = 'R') AND "
+        "(M.DEPRECIACAO_MOV = 'S')) THEN '02'          WHEN ((M.TIPO_MOV = 'R') AND (COALESCE(M.DEPRECIACAO_MOV, "
+        "'N') <> 'S')) THEN '06'          WHEN M.TIPO_MOV = 'B' THEN '11'        END AS TIPOMOV",
+        true);
+}
+
+std::string ConsultaOriginalBemVinculado(const Gerador& g) {
+    return bensDoPeriodo(g,
+                         "T.CGC AS CODUNDGESTORA, D.EMPRESA_DES AS EMPRESA, D.PODER_DES AS CODORGAO, "
+                         "(D.ORGAO_DES||D.UNIDADE_DES) AS CODUNDORCAMENTARIA, (P.CODIGO_GRU_PAT||P.CHAPA_PAT) AS "
+                         "NUMERO, R.NEMPG AS NUMEMPENHO, EXTRACT(MONTH FROM R.DATAE) AS MESEMPENHO, "
+                         "EXTRACT(YEAR FROM R.DATAE) AS ANOEMPENHO",
+                         false);
 }
 
 void ContasLiterais::carrega(Gerador& g, int nivel) {

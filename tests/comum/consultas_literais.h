@@ -21,9 +21,20 @@ std::string ConsultaLiteralRelEventosContabeis();
 std::string ConsultaLiteralReceita(const Gerador& g, int nivel, int mes);
 // As 10 × 2 × Bim consultas da receita, meses por fora e níveis por dentro.
 std::vector<ConsultaMesNivel> ConsultasLiteraisReceita(const Gerador& g);
-// Balancete da receita de um nível, com quatro somas correlacionadas por código.
-std::string ConsultaLiteralBalanceteReceita(const Gerador& g, int nivel);
+// Balancete da receita de um nível, com quatro somas correlacionadas por código. O vínculo
+// de um código analítico é o da primeira das suas fichas da entidade escolhida; com
+// "vinculoDeQualquerEntidade", o da primeira de qualquer entidade (o texto original, que
+// numa base de uma entidade só dá o mesmo).
+std::string ConsultaLiteralBalanceteReceita(const Gerador& g, int nivel, bool vinculoDeQualquerEntidade = false);
 std::vector<std::string> ConsultasLiteraisBalanceteReceita(const Gerador& g);
+std::vector<std::string> ConsultasOriginaisBalanceteReceita(const Gerador& g);
+
+// Órgãos de um bimestre pelo texto original: os poderes da despesa e o órgão 99 do
+// registro do cliente (CADCLI), com o filtro de entidade em memória.
+std::string ConsultaOriginalOrgaoBimestre();
+// Bens: os movimentos do período pelo texto original, sem filtro de entidade.
+std::string ConsultaOriginalAtivoPermanente(const Gerador& g);
+std::string ConsultaOriginalBemVinculado(const Gerador& g);
 
 // Contas e somas do balancete de verificação pela consulta literal de cada nível.
 class ContasLiterais : public ContasBalancete {

@@ -41,6 +41,9 @@ public:
         return ::mount(nullptr, pasta_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
     }
 
+    // De volta à gravação.
+    bool gravavel() { return ::mount(nullptr, pasta_.c_str(), nullptr, MS_REMOUNT, nullptr) == 0; }
+
 private:
     std::filesystem::path pasta_;
     bool montado_ = false;

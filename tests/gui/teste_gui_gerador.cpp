@@ -15,6 +15,7 @@
 #include "generation/campo_data.h"
 #include "generation/janela_gerador.h"
 #include "generation/tabela_geradores.h"
+#include "disco_pequeno.h"
 #include "instalacao_gui.h"
 
 using namespace tceal;
@@ -71,6 +72,7 @@ private slots:
     void lembraAsEscolhasDoAno();
     void exigibilidadeSoNoTerceiroESextoBimestres();
     void exigibilidadeDoTerceiroBimestre();
+    void exigibilidadeNaoGravada();
     void cancelarOExigibilidade();
     void datasDaPrestacaoDeContas();
     void pastaInexistenteAbreAEscolha();
@@ -160,6 +162,29 @@ void TesteJanelaGerador::exigibilidadeDoTerceiroBimestre() {
     QCOMPARE(PreviasMostradas(), 0);
     QVERIFY(!std::filesystem::exists(inst.logErros()));
     QVERIFY(filho<QPushButton>(j.w, "RzBitBtn1")->isEnabled());
+    QVERIFY(!j.w.gerando());
+}
+
+// Pasta somente leitura: a linha diz "Arquivo não Gravado", a caixa diz qual arquivo não foi
+// gravado, nenhuma diz sucesso, e nada fica na pasta.
+void TesteJanelaGerador::exigibilidadeNaoGravada() {
+    InstalacaoGui inst;
+    insereEmpenhoDeContrato(inst);
+    const std::filesystem::path pasta = inst.saida / "LEITURA";
+    teste::DiscoPequeno disco(pasta, "64k");
+    if (!disco.disponivel()) QSKIP("sem permissão para montar tmpfs");
+    QVERIFY(disco.somenteLeitura());
+    Janela j(inst);
+    j.escolhe(3, pasta.string() + "/");
+    filho<QPushButton>(j.w, "BtnExigibilidade")->click();
+    const std::vector<std::string> caixas = CaixasMostradas();
+    QCOMPARE(caixas.size(), std::size_t(2));
+    QVERIFY(caixas[0].starts_with("TCE-AL: Ocorreu um erro ao gerar o arquivo XML para RelExigibilidades!"));
+    QCOMPARE(caixas[1], "Erro: Arquivos não gravados!\nNão foi possível gravar RelExigibilidades.xml.\nA pasta " +
+                            pasta.string() + "/ ficou como estava.");
+    QCOMPARE(j.lista()->topLevelItemCount(), 1);
+    QCOMPARE(j.lista()->topLevelItem(0)->text(1), QStringLiteral("Arquivo não Gravado"));
+    QVERIFY(!std::filesystem::exists(pasta / "RelExigibilidades.xml"));
     QVERIFY(!j.w.gerando());
 }
 

@@ -1,5 +1,7 @@
 // Janela principal: início sem KOVA.INI, início sem base, início com a importação dos vínculos, título com
 // "design", "Sair" e "Log de Erros". As caixas são respondidas pelo roteiro.
+#include <cstdlib>
+
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QSignalSpy>
@@ -195,6 +197,18 @@ void TesteJanelaPrincipal::logDeErrosComArquivoAbreAPrevia() {
     clica(janela, "BtnLogErros");
     QVERIFY(caixas::mostradas().empty());
     QCOMPARE(PreviasMostradas(), 1);
+
+    // A última geração não conseguiu substituir o log: o aviso vem antes da prévia.
+    const std::filesystem::path estado = std::filesystem::path(inst.banco.pasta()) / "ESTADO";
+    ::setenv("XDG_STATE_HOME", estado.c_str(), 1);
+    MarcaLogAnterior("sistema de arquivos somente leitura");
+    clica(janela, "BtnLogErros");
+    ::unsetenv("XDG_STATE_HOME");
+    QCOMPARE(caixas::mostradas().size(), std::size_t(1));
+    QCOMPARE(caixas::mostradas()[0].titulo, QStringLiteral("Atenção"));
+    QVERIFY(caixas::mostradas()[0].texto.startsWith(QString::fromStdString(
+        "O log guardado em " + inst.logErros().string() + " é o de uma geração anterior")));
+    QCOMPARE(PreviasMostradas(), 2);
 }
 
 void TesteJanelaPrincipal::parametrosHabilitadosEReceitasOculto() {

@@ -19,7 +19,7 @@ tceal_teste(teste_tceal integration/cli/teste_tceal.cpp)
 target_include_directories(teste_tceal PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/integration/geracao)
 target_compile_definitions(teste_tceal PRIVATE TCEAL_BIN="$<TARGET_FILE:tceal>")
 add_dependencies(teste_tceal tceal)
-tceal_teste(teste_registros integration/geracao/teste_registros.cpp)
+tceal_teste(teste_registros integration/geracao/teste_registros.cpp integration/geracao/teste_entidade_escolhida.cpp)
 tceal_teste(teste_erros_banco integration/erros/teste_erros_motor.cpp integration/erros/teste_trata_erro_banco_consultas.cpp integration/erros/teste_tceal_erros.cpp)
 tceal_teste(teste_despesa integration/geracao/teste_despesa.cpp)
 tceal_teste(teste_receita integration/geracao/teste_receita.cpp)
@@ -59,7 +59,8 @@ add_dependencies(teste_catalogo_falhas tceal)
 tceal_teste(teste_janelas_vinculos integration/manutencao/teste_janelas_vinculos.cpp)
 target_include_directories(teste_janelas_vinculos PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/integration/geracao)
 # Conferência da remessa: as regras sobre cópias editadas das remessas da demonstração.
-tceal_teste(teste_conferencia integration/conferencia/teste_conferencia_pasta.cpp)
+tceal_teste(teste_conferencia integration/conferencia/teste_conferencia_pasta.cpp
+            integration/conferencia/teste_conferencia_execucao.cpp)
 target_link_libraries(teste_conferencia PRIVATE tceal_demo)
 # tceal-cria-demo que não pode montar a demonstração: as mensagens e as saídas.
 tceal_teste(teste_cria_demo integration/cli/teste_cria_demo.cpp)

@@ -72,7 +72,7 @@ void ConfereReferencias::confereUso(const Uso& uso, std::span<const ElementoLido
     const RegraConferencia& r = *uso.regra;
     const std::string valor = codigo(elementos, uso.campos);
     if (valor.empty()) return;  // campo vazio: a forma já diz o que falta
-    if (uso.campos.size() == 1 && SemCodigo(valor)) return;
+    if (uso.campos.size() == 1 && SemCodigo(arquivo_, uso.campos[0], valor)) return;
     if (*r.anoDe) {
         const std::string* ano = valorDe(elementos, r.anoDe);
         const std::string* exercicio = valorDe(elementos, "Exercicio");

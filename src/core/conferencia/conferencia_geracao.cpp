@@ -6,7 +6,6 @@
 #include <cstring>
 #include <filesystem>
 
-#include "conferencia/confere_pasta.h"
 #include "conferencia/problemas_conferencia.h"
 #include "conferencia/sobras_conferencia.h"
 #include "erros.h"
@@ -58,8 +57,9 @@ FimGeracao ConfereGeracao(Gerador& g, EscolhasGeracao e, ProblemasConferencia& p
     e.conferencia = true;
     const FimGeracao fim = ExecutaGeracao(g, e);
     if (fim != FimGeracao::Sucesso && fim != FimGeracao::Indicativos && fim != FimGeracao::Impeditivos) return fim;
+    // O log da geração já traz, depois dos problemas dos geradores, os da conferência da
+    // remessa que ela gravou.
     acrescentaLogDaGeracao(g, problemas);
-    if (!ConferePasta(pasta.caminho() / g.Pasta.substr(0, g.Pasta.size() - 1), problemas)) return FimGeracao::Cancelada;
     return fim;
 }
 

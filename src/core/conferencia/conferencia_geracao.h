@@ -1,8 +1,8 @@
 #pragma once
 // Conferência de uma remessa pela geração: gera a referência escolhida numa pasta
 // temporária própria (a pasta de saída do usuário, o TCEALPARAM.INI e o LOG_VIDEZ.XML
-// ficam como estavam), com as conferências do período como problemas impeditivos, e
-// confere a pasta gerada. A pasta temporária sai no fim, também num cancelamento ou erro.
+// ficam como estavam), com as conferências do período como problemas impeditivos; a própria
+// geração confere a remessa que gravou. A pasta temporária sai no fim, também num cancelamento ou erro.
 #include "generation/execucao.h"
 
 namespace tceal {

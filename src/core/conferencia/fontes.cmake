@@ -1,6 +1,7 @@
 # Fontes de core/conferencia: a conferência de uma remessa (forma, presença e referências
 # entre os arquivos) e a geração para conferir.
 target_sources(core PRIVATE
+  conferencia/conferencia_execucao.cpp
   conferencia/conferencia_geracao.cpp
   conferencia/confere_forma.cpp
   conferencia/confere_pasta.cpp

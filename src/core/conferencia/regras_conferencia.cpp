@@ -141,6 +141,23 @@ const NomeRegistro kNomes[] = {
     {"ContaDisponibilidade.xml", "CodContaBalancete", "Conta"},
 };
 
+// Valores que um arquivo escreve no lugar de um código que não há, e que por isso não se
+// procuram no declarante.
+struct Ausencia {
+    const char* arquivo;
+    const char* campo;
+    const char* valor;
+};
+const Ausencia kAusencias[] = {
+    // O balancete da receita lista todos os códigos da tabela de receitas para toda entidade;
+    // um código analítico sem ficha de receita da entidade escolhida leva o vínculo padrão, que
+    // o RecursoVinculado.xml dela não lista. Nenhum dado da entidade o evita e o gerador o
+    // escreve pela regra do arquivo: é a ausência do vínculo, como o 000000000 dos códigos
+    // sintéticos. Um vínculo padrão de uma ficha da entidade aparece também em
+    // ReceitaArrecadada.xml e LoaReceita.xml, onde a regra do vínculo padrão continua.
+    {"BalanceteReceita.xml", "CodRecVinculado", "001000000"},
+};
+
 }  // namespace
 
 const std::vector<RegraConferencia>& RegrasConferencia() { return kRegras; }
@@ -156,6 +173,13 @@ const NomeRegistro* NomeDosRegistros(std::string_view arquivo) {
 }
 
 bool SemCodigo(std::string_view valor) { return valor.find_first_not_of('0') == std::string_view::npos; }
+
+bool SemCodigo(std::string_view arquivo, std::string_view campo, std::string_view valor) {
+    if (SemCodigo(valor)) return true;
+    for (const Ausencia& a : kAusencias)
+        if (arquivo == a.arquivo && campo == a.campo && valor == a.valor) return true;
+    return false;
+}
 
 bool CodigoDoTribunal(std::string_view campo, std::string_view valor) {
     return campo == "CodRecVinculado" && valor == "001000000";

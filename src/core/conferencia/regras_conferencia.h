@@ -62,6 +62,9 @@ const NomeRegistro* NomeDosRegistros(std::string_view arquivo);
 // Código só de zeros: a ausência do código (o vínculo dos níveis sintéticos da receita, o
 // empenho de um bem sem empenho do exercício), que não se procura no declarante.
 bool SemCodigo(std::string_view valor);
+// A ausência do código num campo de um arquivo: o código só de zeros, ou o valor que o
+// arquivo escreve no lugar de um código que não há (tabela kAusencias).
+bool SemCodigo(std::string_view arquivo, std::string_view campo, std::string_view valor);
 
 // Códigos que as tabelas do Tribunal têm mesmo quando a remessa não os lista.
 bool CodigoDoTribunal(std::string_view campo, std::string_view valor);

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
+#include "conferencia/conferencia_execucao.h"
 #include "config/caminho_base.h"
 #include "config/ini.h"
 #include "config/pasta_configuracao.h"
@@ -222,45 +224,33 @@ void geraArquivos(Gerador& g) {
     }
 }
 
-// O log substitui o anterior por renomeação; sem log aberto, o anterior sai. Um log que não
-// se grava é um aviso: os arquivos da remessa não dependem dele.
-void guardaLog(Gerador& g) {
+// O log substitui o anterior por renomeação; sem log aberto, o anterior sai. Quando nem uma
+// coisa nem outra se consegue (pasta do programa somente leitura), o que está lá é o log de
+// uma geração anterior: a marca fica para "tceal log" e o botão "Log de Erros", e volta o
+// texto da mensagem, que vem depois da mensagem final (os arquivos foram gerados; o log que
+// os descreve, não).
+std::optional<std::string> guardaLog(Gerador& g) {
     try {
         if (g.CdsLogAberto)
             GravaPacoteDados(g.CdsLog, ArquivoLogErros());
         else
             fs::remove(ArquivoLogErros());
+        DesmarcaLogAnterior();
+        return std::nullopt;
     } catch (const std::exception& e) {
-        g.interacao().mensagem("Aviso",
-                               "Não foi possível gravar o log de erros " + ArquivoLogErros().string() + ".\r" +
-                                   e.what(),
-                               Icone::Aviso);
+        const bool anterior = fs::is_regular_file(ArquivoLogErros());
+        if (anterior) MarcaLogAnterior(e.what());
+        return "Não foi possível gravar o log de erros desta geração em " + ArquivoLogErros().string() + ".\r" +
+               e.what() +
+               (anterior ? "\rO log guardado nessa pasta é o de uma geração anterior: não descreve os arquivos desta "
+                           "geração."
+                         : "");
     }
 }
 
-// Um arquivo que não se gravou: nada foi para a pasta da execução, e a mensagem diz quais.
-FimGeracao naoGravada(Gerador& g) {
-    std::string arquivos;
-    for (const std::string& a : g.NaoGravados) arquivos += (arquivos.empty() ? "" : ", ") + a;
-    g.interacao().mensagem("Erro",
-                           "Arquivos não gravados!\rNão foi possível gravar " + arquivos + ".\rA pasta " +
-                               CaminhoNativo(g.Caminho).string() + " ficou como estava.",
-                           Icone::Erro);
-    if (g.ErroGeral) g.interacao().mostraLogImpresso(g.CdsLog);
-    return FimGeracao::NaoGravada;
-}
-
-// Passos 17 a 19. Depois de um erro num gerador, não há mensagem final: ela diria
-// "Arquivos gerados com sucesso!" de uma geração que falhou; a mensagem do erro vem a seguir.
-FimGeracao fecha(Gerador& g, const EscolhasGeracao& e, bool falhou = false) {
+// A mensagem final pelo pior problema da geração e da conferência.
+FimGeracao mensagemFinal(Gerador& g) {
     Interacao& ui = g.interacao();
-    ui.habilitaControles(true);
-    if (CancelaGeracao) return FimGeracao::Cancelada;
-    if (!e.conferencia) guardaLog(g);
-    if (falhou) return FimGeracao::Interrompida;
-    if (!g.NaoGravados.empty()) return naoGravada(g);
-    if (e.conferencia) return !g.ErroGeral ? FimGeracao::Sucesso
-                              : g.ErroTipoGeral == "I" ? FimGeracao::Indicativos : FimGeracao::Impeditivos;
     if (!g.ErroGeral) {
         ui.mensagem("OK", "Arquivos gerados com sucesso!", Icone::Informacao);
         return FimGeracao::Sucesso;
@@ -274,6 +264,24 @@ FimGeracao fecha(Gerador& g, const EscolhasGeracao& e, bool falhou = false) {
     return indicativos ? FimGeracao::Indicativos : FimGeracao::Impeditivos;
 }
 
+// Passos 17 a 19. Uma geração que deixa a pasta da execução como estava (erro num gerador,
+// cancelamento, arquivo não gravado) deixa também o log guardado como estava. Depois de um
+// erro num gerador, não há mensagem final: ela diria "Arquivos gerados com sucesso!" de uma
+// geração que falhou; a mensagem do erro vem a seguir.
+FimGeracao fecha(Gerador& g, const EscolhasGeracao& e, bool falhou = false) {
+    g.interacao().habilitaControles(true);
+    if (CancelaGeracao) return FimGeracao::Cancelada;
+    if (falhou) return FimGeracao::Interrompida;
+    if (!g.NaoGravados.empty()) return AvisaNaoGravados(g);
+    if (e.conferencia) return !g.ErroGeral ? FimGeracao::Sucesso
+                              : g.ErroTipoGeral == "I" ? FimGeracao::Indicativos : FimGeracao::Impeditivos;
+    const std::optional<std::string> logNaoGravado = guardaLog(g);
+    const FimGeracao fim = mensagemFinal(g);
+    if (!logNaoGravado) return fim;
+    g.interacao().mensagem("Erro", *logNaoGravado, Icone::Erro);
+    return FimGeracao::LogNaoGravado;
+}
+
 }  // namespace
 
 // Pasta digitada sem o separador final ganha um, para a subpasta ficar dentro dela.
@@ -281,6 +289,18 @@ std::string ComSeparador(const std::string& pasta) {
     if (pasta.ends_with('\\') || pasta.ends_with('/')) return pasta;
     bool windows = pasta.find('\\') != std::string::npos && pasta.find('/') == std::string::npos;
     return pasta + (windows ? "\\" : "/");
+}
+
+// Um arquivo que não se gravou: nada foi para a pasta, e a mensagem diz quais.
+FimGeracao AvisaNaoGravados(Gerador& g) {
+    std::string arquivos;
+    for (const std::string& a : g.NaoGravados) arquivos += (arquivos.empty() ? "" : ", ") + a;
+    g.interacao().mensagem("Erro",
+                           "Arquivos não gravados!\rNão foi possível gravar " + arquivos + ".\rA pasta " +
+                               CaminhoNativo(g.Caminho).string() + " ficou como estava.",
+                           Icone::Erro);
+    if (g.ErroGeral) g.interacao().mostraLogImpresso(g.CdsLog);
+    return FimGeracao::NaoGravada;
 }
 
 FimGeracao ExecutaGeracao(Gerador& g, const EscolhasGeracao& e) {
@@ -294,6 +314,7 @@ FimGeracao ExecutaGeracao(Gerador& g, const EscolhasGeracao& e) {
     ui.habilitaControles(false);
     ui.limpaStatus();
     g.CdsLog.esvazia();
+    g.LinhasArquivos.clear();
     LeEscolhas(g, e);
     if (!e.conferencia) gravaEscolhas(e, ui);
 
@@ -311,7 +332,8 @@ FimGeracao ExecutaGeracao(Gerador& g, const EscolhasGeracao& e) {
     if (!pasta) return FimGeracao::PastaSemGravacao;
     try {
         geraArquivos(g);
-        if (!CancelaGeracao && g.NaoGravados.empty()) pasta->publica();
+        const bool gerada = !CancelaGeracao && g.NaoGravados.empty();
+        if (gerada && (!e.confereRemessa || ConfereRemessaDaExecucao(g))) pasta->publica();
     } catch (...) {
         fecha(g, e, true);
         throw;

@@ -20,6 +20,9 @@ struct EscolhasGeracao {
     // problemas impeditivos (a geração segue), e nada fica guardado para a próxima vez (nem
     // as escolhas no TCEALPARAM.INI, nem o LOG_VIDEZ.XML); sem mensagem final.
     bool conferencia = false;
+    // A geração confere a remessa que gravou antes de passá-la à pasta da execução.
+    // Desligada só para medir o custo dessa conferência.
+    bool confereRemessa = true;
 };
 
 enum class FimGeracao {
@@ -30,11 +33,15 @@ enum class FimGeracao {
     Impeditivos,
     NaoGravada,        // um arquivo não pôde ser gravado: a pasta da execução ficou como estava
     PastaSemGravacao,  // não se pode gravar na pasta da execução: nada foi gerado
+    LogNaoGravado,     // arquivos gerados, mas o log desta geração não substituiu o guardado
 };
 
-// Um erro de banco ou de conversão dentro de um gerador sobe depois dos passos de
-// fechamento (controles de volta, log guardado), sem a mensagem final de sucesso ou de
-// problemas: quem mostra o que houve é o tratador do erro.
+// Depois dos geradores, a remessa gravada na preparação é conferida (as mesmas regras de
+// "tceal conferir"), e só então vai para a pasta da execução. Um erro de banco ou de
+// conversão dentro de um gerador sobe depois dos passos de fechamento (controles de volta),
+// sem a mensagem final de sucesso ou de problemas: quem mostra o que houve é o tratador do
+// erro. Uma geração que deixa a pasta da execução como estava (falha, cancelamento, recusa,
+// arquivo não gravado) deixa também o LOG_VIDEZ.XML como estava.
 FimGeracao ExecutaGeracao(Gerador& g, const EscolhasGeracao& escolhas);
 
 // Partes da geração que o relatório de exigibilidades também usa.
@@ -45,6 +52,9 @@ void LeEscolhas(Gerador& g, const EscolhasGeracao& escolhas);
 bool LocalValido(Interacao& ui, const std::string& local);
 // Pasta digitada sem o separador final ganha um.
 std::string ComSeparador(const std::string& pasta);
+// Arquivos em g.NaoGravados: a mensagem que diz quais e que a pasta ficou como estava, e o
+// log impresso quando houve problemas.
+FimGeracao AvisaNaoGravados(Gerador& g);
 
 // Partes que "tceal sql" também usa. Referência, exercício e datas válidos (sem a pasta de
 // saída)? Cada recusa já mostrou a sua mensagem. Lê o exercício e a entidade (LeEscolhas).

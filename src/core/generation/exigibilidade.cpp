@@ -39,6 +39,7 @@ FimGeracao ExecutaExigibilidade(Gerador& g, const EscolhasGeracao& e) {
     CancelaGeracao = false;
     g.Erro = g.ErroGeral = false;
     g.ErroTipoGeral.clear();
+    g.NaoGravados.clear();
     carregaLogGuardado(g);
 
     try {
@@ -47,6 +48,8 @@ FimGeracao ExecutaExigibilidade(Gerador& g, const EscolhasGeracao& e) {
         RelancaComContexto(ContextoDoGerador("RelExigibilidades.xml", g.CdsGeral, std::current_exception()));
     }
     if (CancelaGeracao) return FimGeracao::Cancelada;
+    // Arquivo não gravado: a pasta ficou como estava, e o log guardado também.
+    if (!g.NaoGravados.empty()) return AvisaNaoGravados(g);
     if (!g.ErroGeral) return FimGeracao::Sucesso;
     GravaPacoteDados(g.CdsLog, ArquivoLogErros());
     return g.ErroTipoGeral == "I" ? FimGeracao::Indicativos : FimGeracao::Impeditivos;

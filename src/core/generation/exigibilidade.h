@@ -10,7 +10,8 @@ namespace tceal {
 // escolhida, sem subpasta. Não há conferências nem controles desabilitados, e o log de
 // erros não é zerado: os problemas do relatório se somam ao log guardado (LOG_VIDEZ.XML),
 // que é gravado de novo só quando houve algum. Termina em Sucesso, Indicativos ou
-// Impeditivos pelos problemas do relatório, Cancelada, ou Interrompida (pasta recusada).
+// Impeditivos pelos problemas do relatório, Cancelada, Interrompida (pasta recusada) ou
+// NaoGravada (o arquivo não pôde ser gravado: a mensagem diz qual, e nenhuma diz sucesso).
 FimGeracao ExecutaExigibilidade(Gerador& g, const EscolhasGeracao& escolhas);
 
 }  // namespace tceal

@@ -116,7 +116,9 @@ void Gerador::Fecha_arq(const std::string& /*Tipo*/, std::string arquivo, int si
     auto bytes = fs::file_size(CaminhoNativo(pasta + arquivo + ".xml"), erro);
     std::string tamanho = erro ? (Cds.quantidade() > 0 ? "1,000 Kb" : "0,000 Kb") : tamanhoKb(bytes);
     Situacao s = situacao(gravado, Erro, ErroTipo, size);
-    interacao_.completaLinhaStatus(linha_, {Arquivo, s.texto, Tipo_Arq, std::to_string(size), regional::textoData(regional::hoje()), tamanho, s.imagem});
+    LinhaStatus completa{Arquivo, s.texto, Tipo_Arq, std::to_string(size), regional::textoData(regional::hoje()), tamanho, s.imagem};
+    interacao_.completaLinhaStatus(linha_, completa);
+    LinhasArquivos.push_back({linha_, std::move(completa)});
     Erro = false;
     interacao_.avancaGeral();
     interacao_.processaMensagens();

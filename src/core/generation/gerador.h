@@ -8,11 +8,18 @@
 
 #include "dataset/dataset.h"
 #include "generation/consulta_enviada.h"
+#include "interacao.h"
 
 namespace tceal {
 
 class ConexaoFirebird;
-class Interacao;
+
+// A linha da lista de situação de um arquivo fechado: o número que a frente deu e o que ela
+// mostra. A conferência da remessa, no fim da geração, a completa com os seus problemas.
+struct LinhaArquivo {
+    int numero;
+    LinhaStatus linha;
+};
 
 class Gerador {
 public:
@@ -31,6 +38,8 @@ public:
     std::string PastaGravacao;
     // Arquivos que não puderam ser gravados (disco cheio, erro de escrita) nesta execução.
     std::vector<std::string> NaoGravados;
+    // As linhas dos arquivos fechados nesta execução, na ordem.
+    std::vector<LinhaArquivo> LinhasArquivos;
     bool Erro = false;
     bool ErroGeral = false;
     std::string ErroTipo;

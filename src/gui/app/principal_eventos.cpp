@@ -137,6 +137,8 @@ void JanelaPrincipal::logDeErros() {
         caixas::mensagem(this, "Atenção", "Não há registros de Log!", Icone::Informacao);
         return;
     }
+    // O log de uma geração anterior (a última não conseguiu substituí-lo) vem com o aviso.
+    if (auto anterior = AvisoLogAnterior()) caixas::mensagem(this, "Atenção", *anterior, Icone::Aviso);
     MostraPreviaLog(this, LePacoteDados(ArquivoLogErros()));
 }
 

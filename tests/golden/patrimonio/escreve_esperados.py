@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Escreve os arquivos esperados de teste_patrimonio.cpp (bimestre 02 de 2017, entidade 1).
+"""Escreve os arquivos esperados de teste_patrimonio.cpp (bimestre 02 de 2017): os da entidade 1
+aqui, os da entidade 2 (a câmara) em camara/. Cada entidade só com os bens dos seus departamentos.
 
 Valores deduzidos à mão: número do bem = grupo + chapa; NumBem do AtivoPermanente é inteiro
 (sem zeros à esquerda), os outros números do bem têm zeros até o tamanho do campo ("I");
@@ -36,17 +37,26 @@ def sem_zeros(numero):
     return numero.lstrip('0') or '0'
 
 
-ativos = []
-vinculos = []
-for cab, numero, descricao, data, empenho, valor, setor, conta, movimento, percentual in MOVIMENTOS:
-    ativos.append(cab + [('NumBem', sem_zeros(numero)), ('Descricao', descricao), ('DataInscricao', data),
-                         ('NumEmpenho', empenho), ('NumDocumentoFiscal', '00'), ('DataDocumentoFiscal', ''),
-                         ('TipoDocumentoFiscal', ''), ('ValorBem', valor), ('Quantidade', '0000000001'),
-                         ('Setor', setor), ('NumTombamento', sem_zeros(numero).rjust(15, '0')),
-                         ('CodContaContabil', conta), ('EstadoBem', '2'), ('AlteracaoBemAtivoPermanente', movimento),
-                         ('DataAlteracao', data), ('ValorAlteracao', valor), ('Percentual', percentual)])
-    vinculos.append(cab + [('NumBem', sem_zeros(numero).rjust(15, '0')),
-                           ('NumTombamento', sem_zeros(numero).rjust(50, '0')), ('NumEmpenho', empenho)])
 
-sicap.grava(AQUI, 'AtivoPermanente.xml', 'AtivoPermanente', ativos)
-sicap.grava(AQUI, 'BemVinculado.xml', 'BemVinculado', vinculos)
+
+def grava(pasta, entidade):
+    ativos = []
+    vinculos = []
+    for cab, numero, descricao, data, empenho, valor, setor, conta, movimento, percentual in MOVIMENTOS:
+        if (cab is CAMARA) != (entidade == 2):
+            continue
+        ativos.append(cab + [('NumBem', sem_zeros(numero)), ('Descricao', descricao), ('DataInscricao', data),
+                             ('NumEmpenho', empenho), ('NumDocumentoFiscal', '00'), ('DataDocumentoFiscal', ''),
+                             ('TipoDocumentoFiscal', ''), ('ValorBem', valor), ('Quantidade', '0000000001'),
+                             ('Setor', setor), ('NumTombamento', sem_zeros(numero).rjust(15, '0')),
+                             ('CodContaContabil', conta), ('EstadoBem', '2'),
+                             ('AlteracaoBemAtivoPermanente', movimento), ('DataAlteracao', data),
+                             ('ValorAlteracao', valor), ('Percentual', percentual)])
+        vinculos.append(cab + [('NumBem', sem_zeros(numero).rjust(15, '0')),
+                               ('NumTombamento', sem_zeros(numero).rjust(50, '0')), ('NumEmpenho', empenho)])
+    sicap.grava(pasta, 'AtivoPermanente.xml', 'AtivoPermanente', ativos)
+    sicap.grava(pasta, 'BemVinculado.xml', 'BemVinculado', vinculos)
+
+
+grava(AQUI, 1)
+grava(AQUI / 'camara', 2)

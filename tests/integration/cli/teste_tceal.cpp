@@ -259,6 +259,80 @@ TEST_F(Tceal, ConferirRemessaGravada) {
     EXPECT_EQ(tceal("conferir --pasta " + inst.banco.pasta() + " --referencia 02").saida, 4);  // falta a entidade
 }
 
+// Um veredito: o que a conferência da pasta acha, a geração já disse (no log, na linha do
+// arquivo, na mensagem final e na saída). Uma unidade cujo órgão (poder) não tem nome em
+// TABPODER sai sem o seu órgão em Orgao.xml.
+TEST_F(Tceal, GerarDizOQueAConferenciaDaPastaDiz) {
+    inst.banco.insere("TABUNIDADE", {{"PODER", "05"}, {"ORGAO", "01"}, {"UNIDADE", "01"}, {"NOME", "OBRAS"},
+                                     {"CODAUDESP", 3}});
+    inst.banco.insere("DESDIS", {{"FICHA", 101}, {"EMPRESA", 1}, {"PODER", "05"}, {"ORGAO", "01"},
+                                 {"UNIDADE", "01"}, {"FUNCAO", "99"}, {"EXTRA", "N"}});
+    inst.banco.conexao().fecha();
+    Resultado gerado = tceal("gerar --pasta " + inst.banco.pasta() + " --referencia 02 --entidade 1 --saida " +
+                                 inst.saida.string() + "/",
+                             true);
+    EXPECT_EQ(gerado.saida, 2) << gerado.texto;
+    EXPECT_NE(gerado.texto.find("UndOrcamentaria.xml\tArquivo com Erros Impeditivos\t"), std::string::npos)
+        << gerado.texto;
+    EXPECT_NE(gerado.texto.find("Erro: Arquivos gerados com erros Impeditivos!"), std::string::npos) << gerado.texto;
+    Resultado conferido = tceal("conferir --remessa " + (inst.saida / "BIM022017").string());
+    EXPECT_EQ(conferido.saida, 2);
+    const std::string problema = "UndOrcamentaria.xml\tImpeditivo\tUnidade 0101: o órgão 05 não está em Orgao.xml.\t";
+    EXPECT_NE(conferido.texto.find(problema), std::string::npos) << conferido.texto;
+    EXPECT_NE(tceal("log --pasta " + inst.banco.pasta()).texto.find(problema), std::string::npos);
+}
+
+// Relatório de exigibilidades numa pasta somente leitura e num disco cheio: saída 2, a linha
+// "Arquivo não Gravado", nenhum "sucesso", nenhum arquivo.
+TEST_F(Tceal, ExigibilidadeNaoGravadaSaiComErro) {
+    insereEmpenhoDeContrato(inst.banco);
+    inst.banco.conexao().fecha();
+    for (const bool somenteLeitura : {true, false}) {
+        const fs::path pasta = inst.saida / (somenteLeitura ? "LEITURA" : "CHEIO");
+        teste::DiscoPequeno disco(pasta, "64k");
+        if (!disco.disponivel()) GTEST_SKIP() << "sem permissão para montar tmpfs";
+        if (somenteLeitura)
+            ASSERT_TRUE(disco.somenteLeitura());
+        else
+            disco.enche(0);
+        Resultado r = tceal("exigibilidade --pasta " + inst.banco.pasta() + " --entidade 1 --referencia 03 --saida " +
+                                pasta.string(),
+                            true);
+        EXPECT_EQ(r.saida, 2) << r.texto;
+        EXPECT_EQ(r.texto.find("sucesso"), std::string::npos) << r.texto;
+        EXPECT_NE(r.texto.find("RelExigibilidades.xml\tArquivo não Gravado\t03º Bimestre\t1\t"), std::string::npos)
+            << r.texto;
+        EXPECT_NE(r.texto.find("Erro: Arquivos não gravados!"), std::string::npos) << r.texto;
+        EXPECT_FALSE(fs::exists(pasta / "RelExigibilidades.xml"));
+    }
+}
+
+// O log de uma geração anterior (a última não conseguiu substituí-lo): "tceal log" avisa
+// antes e sai com erro.
+TEST_F(Tceal, LogDeGeracaoAnteriorAvisaESaiComErro) {
+    const fs::path estado = fs::path(inst.banco.pasta()) / "ESTADO";
+    ::setenv("XDG_STATE_HOME", estado.c_str(), 1);
+    Dataset log = CriaCdsLog();
+    log.append();
+    log.define("ARQUIVO", "Orgao.xml");
+    log.define("TIPOERRO", "Indicativo");
+    log.define("PROBLEMA", "antigo");
+    log.define("CORRECAO", "ok");
+    log.post();
+    GravaPacoteDados(log, inst.logErros());
+    MarcaLogAnterior("sistema de arquivos somente leitura");
+    ::unsetenv("XDG_STATE_HOME");
+    inst.banco.conexao().fecha();
+    Resultado r = tceal("log --pasta " + inst.banco.pasta(), true, "XDG_STATE_HOME=" + estado.string());
+    EXPECT_EQ(r.saida, 2) << r.texto;
+    EXPECT_TRUE(r.texto.starts_with("Atenção: O log guardado em " + inst.logErros().string() +
+                                    " é o de uma geração anterior: a geração de "))
+        << r.texto;
+    EXPECT_NE(r.texto.find("não conseguiu substituí-lo (sistema de arquivos somente leitura)."), std::string::npos)
+        << r.texto;
+    EXPECT_TRUE(r.texto.ends_with("Orgao.xml\tIndicativo\tantigo\tok\n")) << r.texto;
+}
+
 // Os títulos dos grupos de "tceal sql" ("-- ==== Orgao.XML ===="), na ordem.
 std::vector<std::string> gruposDoSql(const std::string& texto) {
     std::vector<std::string> grupos;

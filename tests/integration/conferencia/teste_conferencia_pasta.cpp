@@ -204,7 +204,9 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"RecursoVinculado", "Empenho", copiaCom({{"CodRecVinculado", "777777777"}}, "Empenho"),
              "Empenho.xml\tImpeditivo\tEmpenho {NumEmpenho}: o recurso vinculado 777777777 não está em "
              "RecursoVinculado.xml.\n"},
-        // Sem o vínculo padrão em RecursoVinculado.xml: indicativo, um por arquivo que o usa.
+        // Sem o vínculo padrão em RecursoVinculado.xml: indicativo, um por arquivo que o usa
+        // (no balancete da receita, o vínculo padrão é o dos códigos sem ficha da entidade: a
+        // ausência do vínculo, que não se procura).
         Caso{"VinculoPadrao", "RecursoVinculado", semRegistroCom("CodRecVinculado", "001000000", "RecursoVinculado"),
              []() {
                  const std::string fim =
@@ -212,12 +214,15 @@ INSTANTIATE_TEST_SUITE_P(
                      "não lista; vale se o Tribunal o tiver nas suas tabelas.\n";
                  return "AlteracaoOrcamentaria.xml\tIndicativo\tAlteração 1 (e mais 2 registros)" + fim +
                         "BalanceteDespesa.xml\tIndicativo\tRegistro da linha 3 (e mais 6 registros)" + fim +
-                        "BalanceteReceita.xml\tIndicativo\tRegistro da linha 174 (e mais 6 registros)" + fim +
                         "ReceitaArrecadada.xml\tIndicativo\tRegistro da linha 3 (e mais 21 registros)" + fim +
                         "Empenho.xml\tIndicativo\tEmpenho 2017010000001 (e mais 31 registros)" + fim +
                         "ContaDisponibilidade.xml\tIndicativo\tConta 11111010100000000 (e mais 2 registros)" + fim +
                         "DecretoAltOrcamentaria.xml\tIndicativo\tAlteração 1 (e mais 2 registros)" + fim;
              }()},
+        // No balancete da receita o vínculo de uma ficha continua conferido.
+        Caso{"RecursoVinculadoDaReceita", "BalanceteReceita", copiaCom({{"CodRecVinculado", "777777777"}}, "BalanceteReceita"),
+             "BalanceteReceita.xml\tImpeditivo\tRegistro da linha {linha}: o recurso vinculado 777777777 não está em "
+             "RecursoVinculado.xml.\n"},
         Caso{"Credor", "Empenho", copiaCom({{"CodCredor", "77777777777777"}}, "Empenho"),
              "Empenho.xml\tImpeditivo\tEmpenho {NumEmpenho}: o credor 77777777777777 não está em Credor.xml.\n"},
         Caso{"Rubrica", "Empenho", copiaCom({{"CodContaDespesa", "77777777777777777"}}, "Empenho"),

@@ -2,6 +2,8 @@
 // pasta da execução, cancelamento, log de erros e mensagem final.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "config/ini.h"
 #include "dataset/pacote_dados.h"
 #include "instalacao_geracao.h"
@@ -231,20 +233,79 @@ TEST(ExecucaoCancelamento, NoMeioDeUmArquivo) {
     EXPECT_EQ(naSaida, std::vector<std::string>{"BIM022017"});
 }
 
+// Uma geração que falha no meio (uma coluna que some entre duas gerações) deixa a pasta da
+// execução e o log guardado byte a byte como a geração anterior os deixou.
 TEST(ExecucaoErro, ErroNumGeradorFechaAGeracaoESobe) {
     InstalacaoGeracao inst;
     inst.banco.executa("UPDATE TABUNIDADE SET CODAUDESP = NULL");  // problema antes da falha
-    inst.banco.executa("DROP TABLE TABFUNCAO");
+    inst.banco.insere("TABFUNCAO", {{"FUNCAO", "99"}, {"NOME", "ENCARGOS"}});
+    EXPECT_EQ(inst.gera(inst.escolhas("02 - BIMESTRE")), FimGeracao::Impeditivos);
+    const teste::Retrato pasta = teste::RetratoDe(inst.saida);
+    const std::string log = teste::LeArquivo(inst.logErros());
+    ASSERT_NE(log.find("UndOrcamentaria.xml"), std::string::npos);
+
+    inst.banco.executa("ALTER TABLE TABFUNCAO DROP NOME");
+    inst.ui = {};
     EXPECT_THROW(inst.gera(inst.escolhas("02 - BIMESTRE")), std::exception);
-    // O log dos problemas até a falha fica guardado.
-    Dataset log = LePacoteDados(inst.logErros());
-    ASSERT_GE(log.quantidade(), 1);
-    EXPECT_EQ(log.texto("ARQUIVO"), "UndOrcamentaria.xml");
+    EXPECT_EQ(teste::RetratoDe(inst.saida), pasta);
+    EXPECT_EQ(teste::LeArquivo(inst.logErros()), log);
     EXPECT_EQ(inst.ui.controles.back(), true);
     EXPECT_TRUE(inst.ui.mensagens.empty());  // nada de "Arquivos gerados com sucesso!" numa geração que falhou
     EXPECT_EQ(inst.ui.logsMostrados, 0);
     EXPECT_EQ(inst.ui.linhas.back().arquivo, "Funcao.xml");
     EXPECT_EQ(inst.ui.linhas.back().status, "");  // a linha do arquivo que falhou fica sem situação
+}
+
+// Cancelada depois do último gerador, durante a conferência da remessa: a pasta e o log
+// ficam como estavam, byte a byte.
+TEST(ExecucaoCancelamento, NaConferenciaDaRemessa) {
+    InstalacaoGeracao inst;
+    inst.banco.executa("UPDATE TABUNIDADE SET CODAUDESP = NULL");
+    inst.gera(inst.escolhas("02 - BIMESTRE"));
+    const teste::Retrato pasta = teste::RetratoDe(inst.saida);
+    const std::string log = teste::LeArquivo(inst.logErros());
+    ASSERT_FALSE(log.empty());
+
+    inst.banco.executa("UPDATE TABUNIDADE SET CODAUDESP = 3");
+    inst.ui = {};
+    inst.ui.aCadaRegistro = [&](const std::string& arquivo) {
+        if (arquivo == "InfoRemessa.xml") CancelaGeracao = true;  // o último arquivo
+    };
+    EXPECT_EQ(inst.gera(inst.escolhas("02 - BIMESTRE")), FimGeracao::Cancelada);
+    EXPECT_EQ(teste::RetratoDe(inst.saida), pasta);
+    EXPECT_EQ(teste::LeArquivo(inst.logErros()), log);
+    EXPECT_TRUE(inst.ui.mensagens.empty());
+}
+
+// A geração confere a remessa que gravou: um problema que só a conferência acha (o órgão da
+// unidade que Orgao.xml não declara) entra no log depois dos dos geradores, sob o seu
+// arquivo, marca a linha dele e decide a mensagem final.
+TEST(ExecucaoConferenciaDaRemessa, ProblemaDaConferenciaNoLogNaLinhaENaMensagem) {
+    InstalacaoGeracao inst;
+    // Uma ficha de um poder sem nome em TABPODER: a unidade sai, o órgão não.
+    inst.banco.insere("TABUNIDADE", {{"PODER", "05"}, {"ORGAO", "01"}, {"UNIDADE", "01"}, {"NOME", "OBRAS"},
+                                     {"CODAUDESP", 3}});
+    inst.banco.insere("DESDIS", {{"FICHA", 101}, {"EMPRESA", 1}, {"PODER", "05"}, {"ORGAO", "01"},
+                                 {"UNIDADE", "01"}, {"FUNCAO", "99"}, {"EXTRA", "N"}});
+    inst.banco.executa("UPDATE TABEMPRESA SET CGC = NULL");  // um problema dos geradores, antes
+    EXPECT_EQ(inst.gera(inst.escolhas("02 - BIMESTRE")), FimGeracao::Impeditivos);
+    EXPECT_EQ(inst.ui.textoDe("Erro"), "Arquivos gerados com erros Impeditivos!");
+    EXPECT_EQ(inst.ui.logsMostrados, 1);
+
+    Dataset log = LePacoteDados(inst.logErros());
+    std::vector<std::string> registros;
+    for (log.primeiro(); !log.fim(); log.proximo())
+        registros.push_back(log.texto("ARQUIVO") + "|" + log.texto("TIPOERRO") + "|" + log.texto("PROBLEMA"));
+    ASSERT_FALSE(registros.empty());
+    EXPECT_EQ(registros.front(), "InfoRemessa.xml|Impeditivo|O Campo CNPJ não foi encontrado!, Inválido!!!");
+    const std::string daConferencia = "UndOrcamentaria.xml|Impeditivo|Unidade 0101: o órgão 05 não está em Orgao.xml.";
+    EXPECT_NE(std::find(registros.begin() + 1, registros.end(), daConferencia), registros.end());
+    const auto linhas = inst.linhasDe({"UndOrcamentaria.xml"});
+    ASSERT_EQ(linhas.size(), 1u);
+    EXPECT_EQ(linhas[0].status, "Arquivo com Erros Impeditivos");
+    EXPECT_EQ(linhas[0].imagem, 4);
+    // Os arquivos foram para a pasta da execução mesmo assim.
+    EXPECT_TRUE(inst.existe("BIM022017", "UndOrcamentaria.xml"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "arquivos_esperados.h"
 #include "dataset/pacote_dados.h"
+#include "disco_pequeno.h"
 #include "generation/exigibilidade.h"
 #include "generation/log_erros.h"
 #include "instalacao_geracao.h"
@@ -212,6 +213,38 @@ TEST_F(ExigibilidadeTeste, CanceladoNoMeioNaoDeixaArquivo) {
     inst.ui.aCadaRegistro = nullptr;
     EXPECT_EQ(gera("03 - BIMESTRE"), FimGeracao::Impeditivos);
     EXPECT_TRUE(fs::exists(inst.saida / kArquivo));
+}
+
+// Pasta somente leitura e disco cheio de verdade: o arquivo não existe, a linha diz
+// "Arquivo não Gravado", a mensagem diz qual arquivo e que a pasta ficou como estava, e
+// nenhuma diz sucesso; o log guardado não muda.
+TEST_F(ExigibilidadeTeste, ArquivoNaoGravadoNaoDizSucesso) {
+    insereCadastros(inst.banco);
+    insereMovimento(inst.banco);
+    for (const bool somenteLeitura : {true, false}) {
+        SCOPED_TRACE(somenteLeitura ? "somente leitura" : "disco cheio");
+        const fs::path pasta = inst.saida / (somenteLeitura ? "LEITURA" : "CHEIO");
+        teste::DiscoPequeno disco(pasta, "64k");
+        if (!disco.disponivel()) GTEST_SKIP() << "sem permissão para montar tmpfs";
+        if (somenteLeitura)
+            ASSERT_TRUE(disco.somenteLeitura());
+        else
+            disco.enche(0);
+        const teste::Retrato antes = teste::RetratoDe(pasta);
+        inst.ui = {};
+        EscolhasGeracao e = inst.escolhas("06 - BIMESTRE");
+        e.local = pasta.string() + "/";
+        Gerador g(inst.banco.conexao(), inst.ui);
+        EXPECT_EQ(ExecutaExigibilidade(g, e), FimGeracao::NaoGravada);
+        EXPECT_EQ(teste::RetratoDe(pasta), antes);
+        ASSERT_EQ(inst.ui.linhas.size(), 1u);
+        EXPECT_EQ(inst.ui.linhas[0].status, "Arquivo não Gravado");
+        EXPECT_EQ(inst.ui.linhas[0].imagem, 4);
+        EXPECT_EQ(inst.ui.textoDe("OK"), "");
+        EXPECT_EQ(inst.ui.textoDe("Erro"), "Arquivos não gravados!\rNão foi possível gravar RelExigibilidades.xml.\rA "
+                                           "pasta " + pasta.string() + "/ ficou como estava.");
+        EXPECT_FALSE(fs::exists(inst.logErros()));
+    }
 }
 
 // Pasta vazia ou inexistente: a mensagem e nada gerado; sem a barra final, o arquivo vai

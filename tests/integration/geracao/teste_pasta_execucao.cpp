@@ -13,6 +13,7 @@
 #include <map>
 
 #include "dataset/pacote_dados.h"
+#include "generation/log_erros.h"
 #include "disco_pequeno.h"
 #include "instalacao_geracao.h"
 #include "arquivos_teste.h"
@@ -119,6 +120,54 @@ TEST(PastaExecucao, SomenteLeituraParaAntesDeGerar) {
     EXPECT_EQ(teste::RetratoDe(inst.saida), antes);
 }
 
+// Pasta do programa somente leitura: a geração não consegue apagar o log anterior. Os
+// arquivos vão para a pasta da execução, a mensagem diz que o log guardado é de uma geração
+// anterior, a geração termina com erro e o aviso fica para quem for ler o log; a próxima
+// geração que grava o seu log o tira.
+TEST(PastaExecucao, PastaDoProgramaSomenteLeituraAvisaQueOLogEAnterior) {
+    InstalacaoGeracao inst;
+    const fs::path programa = fs::path(inst.banco.pasta()) / "PROGRAMA";
+    teste::DiscoPequeno disco(programa, "1m");
+    if (!disco.disponivel()) GTEST_SKIP() << "sem permissão para montar tmpfs";
+    fs::copy_file(fs::path(inst.banco.pasta()) / "KOVA.INI", programa / "KOVA.INI");
+    const fs::path estado = fs::path(inst.banco.pasta()) / "ESTADO";
+    ::setenv("XDG_STATE_HOME", estado.c_str(), 1);
+    DefinePastaPrograma(programa);
+
+    inst.banco.executa("UPDATE TABUNIDADE SET CODAUDESP = NULL");
+    ASSERT_EQ(inst.gera(inst.escolhas("02 - BIMESTRE")), FimGeracao::Impeditivos);
+    const std::string anterior = teste::LeArquivo(programa / "LOG_VIDEZ.XML");
+    ASSERT_FALSE(anterior.empty());
+    ASSERT_TRUE(disco.somenteLeitura());
+
+    inst.banco.executa("UPDATE TABUNIDADE SET CODAUDESP = 3");
+    inst.ui = {};
+    EXPECT_EQ(inst.gera(inst.escolhas("02 - BIMESTRE")), FimGeracao::LogNaoGravado);
+    const std::string erro = inst.ui.textoDe("Erro");
+    EXPECT_TRUE(erro.starts_with("Não foi possível gravar o log de erros desta geração em " +
+                                 (programa / "LOG_VIDEZ.XML").string() + ".\r"))
+        << erro;
+    EXPECT_TRUE(erro.ends_with("\rO log guardado nessa pasta é o de uma geração anterior: não descreve os arquivos "
+                               "desta geração."))
+        << erro;
+    EXPECT_EQ(teste::LeArquivo(programa / "LOG_VIDEZ.XML"), anterior);
+    EXPECT_NE(inst.arquivo("BIM022017", "UndOrcamentaria.xml").find("<Identificador>03</Identificador>"),
+              std::string::npos);
+    const auto aviso = AvisoLogAnterior();
+    ASSERT_TRUE(aviso.has_value());
+    EXPECT_TRUE(aviso->starts_with("O log guardado em " + (programa / "LOG_VIDEZ.XML").string() +
+                                   " é o de uma geração anterior"))
+        << *aviso;
+
+    // De volta à gravação, a geração seguinte tira o log anterior (não tem problemas) e o aviso.
+    ASSERT_TRUE(disco.gravavel());
+    inst.ui = {};
+    EXPECT_EQ(inst.gera(inst.escolhas("02 - BIMESTRE")), FimGeracao::Sucesso);
+    EXPECT_FALSE(fs::exists(programa / "LOG_VIDEZ.XML"));
+    EXPECT_FALSE(AvisoLogAnterior().has_value());
+    ::unsetenv("XDG_STATE_HOME");
+}
+
 // PID de um processo que já terminou.
 pid_t processoTerminado() {
     pid_t filho = ::fork();
@@ -147,7 +196,8 @@ TEST(PastaExecucao, SobrasDeExecucoesInterrompidasSaem) {
 }
 
 // Um nome de credor com o byte 0x01: Credor.xml sai bem formado e o log, que cita o nome,
-// é gravado. Um log que não se grava é um aviso e não muda o resultado.
+// é gravado. Um log que não se grava vem numa mensagem depois da final, e a geração termina
+// com erro (os arquivos foram gerados, o log que os descreve não).
 TEST(PastaExecucao, CaractereDeControleNoCredorENoLog) {
     InstalacaoGeracao inst;
     inst.banco.insere("DESFOR", {{"CODIF", 1}, {"CODTIP", "02"}, {"INSMF", "529.982.247-25"}, {"NOME", "X"}});
@@ -163,18 +213,22 @@ TEST(PastaExecucao, CaractereDeControleNoCredorENoLog) {
     EXPECT_NE(log.texto("PROBLEMA").find("XY (Cod:1)"), std::string::npos) << log.texto("PROBLEMA");
     EXPECT_EQ(inst.ui.textoDe("Aviso"), "");
 
-    // LOG_VIDEZ.XML que não pode ser substituído (uma pasta com esse nome): aviso, mesmo fim.
+    // LOG_VIDEZ.XML que não pode ser substituído (uma pasta com esse nome, não um log anterior).
     fs::remove(inst.logErros());
     fs::create_directory(inst.logErros());
     inst.ui = {};
     inst.ui.respostas = {true, true};
-    EXPECT_EQ(inst.gera(inst.escolhas("02 - BIMESTRE")), FimGeracao::Impeditivos);
-    EXPECT_EQ(inst.ui.textoDe("Aviso").rfind("Não foi possível gravar o log de erros " + inst.logErros().string() +
-                                                 ".\r",
-                                             0),
-              0u)
-        << inst.ui.textoDe("Aviso");
-    EXPECT_EQ(inst.ui.textoDe("Erro"), "Arquivos gerados com erros Impeditivos!");
+    EXPECT_EQ(inst.gera(inst.escolhas("02 - BIMESTRE")), FimGeracao::LogNaoGravado);
+    ASSERT_GE(inst.ui.mensagens.size(), 2u);
+    const auto& final = inst.ui.mensagens[inst.ui.mensagens.size() - 2];
+    const auto& log2 = inst.ui.mensagens.back();
+    EXPECT_EQ(final.texto, "Arquivos gerados com erros Impeditivos!");
+    EXPECT_EQ(log2.titulo, "Erro");
+    EXPECT_TRUE(log2.texto.starts_with("Não foi possível gravar o log de erros desta geração em " +
+                                       inst.logErros().string() + ".\r"))
+        << log2.texto;
+    EXPECT_EQ(log2.texto.find("geração anterior"), std::string::npos) << log2.texto;
+    EXPECT_TRUE(inst.existe("BIM022017", "Credor.xml"));
 }
 
 // TCEALPARAM.INI que não se grava (aqui, uma pasta com esse nome): aviso, e a geração segue.

@@ -1,7 +1,8 @@
 // AtivoPermanente.xml e BemVinculado.xml comparados com os arquivos esperados de
 // tests/golden/patrimonio (escritos à mão por escreve_esperados.py): número do bem, empenho
-// do exercício ou "0", primeiro vínculo pelo código, tipos de movimento, movimentos de
-// outras entidades (a consulta vai sem filtro) e o lugar dos dois arquivos na execução.
+// do exercício ou "0", primeiro vínculo pelo código, tipos de movimento, cada entidade só com
+// os bens dos seus departamentos (a da instalação como o texto original numa base de uma
+// entidade só) e o lugar dos dois arquivos na execução.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "arquivos_esperados.h"
+#include "consultas_literais.h"
 #include "generation/files/patrimonio.h"
 #include "generation/periodo.h"
 #include "instalacao_geracao.h"
@@ -75,19 +77,45 @@ protected:
     }
 };
 
+// Cada entidade com os movimentos dos bens dos seus departamentos: a prefeitura os quatro
+// dela, a câmara o seu; nenhum problema no log.
 TEST_F(PatrimonioTeste, ArquivosComoOsEsperadosSemLog) {
-    struct Arquivo { const char *nome, *elemento; void (*gera)(Gerador&); };
-    for (const Arquivo& a : {Arquivo{"AtivoPermanente.xml", "AtivoPermanente", AtivoPermanente},
-                             Arquivo{"BemVinculado.xml", "BemVinculado", BemVinculado}}) {
-        a.gera(g);
-        const std::string feito = inst.arquivo("", a.nome), esperado = teste::esperado("patrimonio", a.nome);
-        ASSERT_FALSE(esperado.empty()) << a.nome;
-        // Sem ORDER BY: registros como conjunto.
-        EXPECT_EQ(teste::registros(feito, a.elemento), teste::registros(esperado, a.elemento)) << a.nome;
-        EXPECT_EQ(inst.ui.linhas.back().registros, "5") << a.nome;
+    struct Entidade { const char *codigo, *esperados, *registros; };
+    for (const Entidade& e : {Entidade{"1", "patrimonio", "4"}, Entidade{"2", "patrimonio/camara", "1"}}) {
+        g.Entidade = e.codigo;
+        struct Arquivo { const char *nome, *elemento; void (*gera)(Gerador&); };
+        for (const Arquivo& a : {Arquivo{"AtivoPermanente.xml", "AtivoPermanente", AtivoPermanente},
+                                 Arquivo{"BemVinculado.xml", "BemVinculado", BemVinculado}}) {
+            SCOPED_TRACE(std::string(a.nome) + ", entidade " + e.codigo);
+            a.gera(g);
+            const std::string feito = inst.arquivo("", a.nome), esperado = teste::esperado(e.esperados, a.nome);
+            ASSERT_FALSE(esperado.empty()) << a.nome;
+            // Sem ORDER BY: registros como conjunto.
+            EXPECT_EQ(teste::registros(feito, a.elemento), teste::registros(esperado, a.elemento)) << a.nome;
+            EXPECT_EQ(inst.ui.linhas.back().registros, e.registros) << a.nome;
+        }
     }
     EXPECT_FALSE(g.CdsLogAberto);
     EXPECT_EQ(g.ErroTipoGeral, "");
+}
+
+// Numa base de uma entidade só, a da instalação tem as linhas do texto original (sem filtro).
+TEST_F(PatrimonioTeste, UmaEntidadeComoOTextoOriginal) {
+    inst.banco.executa("UPDATE PT_CADPATD SET EMPRESA_DES = 1");
+    inst.banco.executa("DELETE FROM TABEMPRESA WHERE EMPRESA = 2");
+    auto linhas = [&](const ConsultaEnviada& consulta) {
+        g.SQL(consulta);
+        std::string r;
+        for (g.CdsGeral.primeiro(); !g.CdsGeral.fim(); g.CdsGeral.proximo()) {
+            for (const Campo& c : g.CdsGeral.campos()) r += g.CdsGeral.texto(c.nome) + "|";
+            r += "\n";
+        }
+        return r;
+    };
+    const std::string ativo = linhas(NaBase(teste::ConsultaOriginalAtivoPermanente(g)));
+    EXPECT_EQ(std::count(ativo.begin(), ativo.end(), '\n'), 5);
+    EXPECT_EQ(linhas(ConsultasAtivoPermanente(g).front()), ativo);
+    EXPECT_EQ(linhas(ConsultasBemVinculado(g).front()), linhas(NaBase(teste::ConsultaOriginalBemVinculado(g))));
 }
 
 // A execução: os dois arquivos só nos períodos, depois das extraorçamentárias.
@@ -102,7 +130,7 @@ TEST(PatrimonioExecucao, SoNosPeriodosDepoisDasExtraorcamentarias) {
     inst.ui.respostas = {true, true};
     inst.gera(inst.escolhas("02 - BIMESTRE"));
     EXPECT_EQ(InstalacaoGeracao::nomes(inst.linhasDe(nossos)), nossos);
-    EXPECT_EQ(teste::registros(inst.arquivo("BIM022017", "BemVinculado.xml"), "BemVinculado").size(), 5u + 1);
+    EXPECT_EQ(teste::registros(inst.arquivo("BIM022017", "BemVinculado.xml"), "BemVinculado").size(), 4u + 1);
 }
 
 }  // namespace

@@ -170,7 +170,7 @@ void bimestreExtra(BancoTeste& b) {
     acao(b, 1, 1, "NV", 1, kObras);
 }
 
-// A câmara escolhida: o registro do cliente é da entidade 1, então o órgão 99 sai fora.
+// A câmara escolhida: o registro do cliente é da entidade 1; o órgão 99 é o da câmara.
 void camara(BancoTeste& b) {
     ficha(b, "DESDIS", 200, 2, "N", kCamara);
     ficha(b, "DESDIS", 201, 1, "N", kGabinete);

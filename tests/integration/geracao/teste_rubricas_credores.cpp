@@ -176,7 +176,9 @@ TEST_F(RubricasCredoresTeste, RubricasDespesaAntesDaReceitaComOsNiveis) {
     inst.gera(inst.escolhas("02 - BIMESTRE"));
     EXPECT_EQ(inst.arquivo("BIM022017", "RubricasRecDesp.xml"),
               teste::esperado("rubricas_credores/bimestre02", "RubricasRecDesp.xml"));
-    EXPECT_EQ(linha("RubricasRecDesp.xml").status, "Arquivo Gerado com Sucesso");
+    // O travessão de "IPTU – PRÓPRIO" é um caractere que o ISO-8859-1 do arquivo não
+    // representa: indicativo da conferência da remessa, que marca a linha do arquivo.
+    EXPECT_EQ(linha("RubricasRecDesp.xml").status, "Arquivo com Erros Indicativos");
     EXPECT_EQ(linha("RubricasRecDesp.xml").tipoArquivo, "Relacional");
     EXPECT_EQ(linha("RubricasRecDesp.xml").registros, "6");
 }
@@ -202,7 +204,13 @@ TEST_F(RubricasCredoresTeste, VinculosUsadosPelaEntidade) {
               ordenados({{"Indicativo", "Finalidade do Vinculo do TCE/AL (020001000) vazio!!!", c},
                          {"Indicativo", "Finalidade do Vinculo do TCE/AL (030000001) vazio!!!", c},
                          {"Impeditivo", "Tipo do Vinculo do TCE/AL (030000001) não pode ser vazio!!!", c},
-                         {"Impeditivo", "Tipo do Vinculo do TCE/AL (040000000) não pode ser vazio!!!", c}}));
+                         {"Impeditivo", "Tipo do Vinculo do TCE/AL (040000000) não pode ser vazio!!!", c},
+                         // Da conferência da remessa: o travessão de "SAÚDE – SUS".
+                         {"Indicativo",
+                          "Registro da linha 13: Nome tem um caractere que a codificação ISO-8859-1 do arquivo não "
+                          "representa.",
+                          "Troque o caractere (aspas e travessões de editores de texto, por exemplo) no cadastro de "
+                          "origem e gere a remessa de novo."}}));
 }
 
 // Quando dois fornecedores dão o mesmo documento, o banco decide qual vem primeiro: os

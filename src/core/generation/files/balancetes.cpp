@@ -110,13 +110,15 @@ std::string ConsultaBalanceteReceita(const Gerador& g) {
                codigoSomavel("RECDIS.CODRE") + " AND (RECDIS.EMPRESA = " + e + ")";
     m.somas = {"PREVISAO", "ALTERACAO", "BIMESTRE", "ACUMULADO"};
     // A ordem é a do DISTINCT das consultas de um nível: todas as colunas, em ordem. O vínculo
-    // é a consulta de um registro só de cada código, como nelas.
+    // é a consulta de um registro só de cada código, como nelas, entre as fichas da entidade
+    // escolhida: o de uma ficha de outra entidade não está no RecursoVinculado.xml desta.
     return valoresPorNivel(m) + " SELECT DISTINCT G.NIVEL AS NIVEL_CONSULTA, " +
            colunasCodigoReceita(g, nivelDaTabela()) +
            ", COALESCE((SELECT FIRST 1 V.VINCULO_TCE FROM RECDIS R LEFT JOIN VINCODIGO V ON V.VINGRUPO = "
            "R.VINGRUPO AND V.VINCODIGO = R.VINCODIGO INNER JOIN RECTAB T ON T.CODRE = R.CODRE WHERE "
            "T.CODRE_ORIGEM = " + codigoContaReceita(nivelDaTabela()) +
-           " AND (R.CODRE NOT LIKE '9999%') AND (R.CODRE NOT LIKE '95%')), '001000000') AS VINCULO, " +
+           " AND (R.EMPRESA = " + e + ") AND (R.CODRE NOT LIKE '9999%') AND (R.CODRE NOT LIKE '95%')), "
+           "'001000000') AS VINCULO, " +
            colunaDoCodigoEfetivo("NOMRE") + ", " + colunaDoCodigoEfetivo("NIVEL") + ", " +
            colunaDoCodigoEfetivo("TIPO") + ", CAST(G.PREVISAO AS NUMERIC(14,2)) AS ORC_INCIAL, "
            "CAST(G.PREVISAO + G.ALTERACAO AS NUMERIC(14,2)) AS ORC_ATUAL, CAST(G.BIMESTRE AS NUMERIC(14,2)) AS "

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "generation/cancelamento.h"
 #include "generation/files/cabecalho.h"
 #include "generation/files/empenho_comum.h"
 #include "generation/formata_campo.h"
@@ -104,8 +105,10 @@ void RelExigibilidades(Gerador& g) {
         return;
     }
     if (!g.percorre(r, [&](Dataset& registro) { preenche(g, registro); })) return;
-    g.interacao().mensagem("OK", "Arquivos gerados com sucesso!", Icone::Informacao);
+    // O sucesso só se diz do arquivo já gravado com o seu nome.
     g.Fecha_arq(g.Tipo_Arq, kArquivo, r.quantidade(), r);
+    if (g.NaoGravados.empty() && !CancelaGeracao)
+        g.interacao().mensagem("OK", "Arquivos gerados com sucesso!", Icone::Informacao);
 }
 
 }  // namespace tceal

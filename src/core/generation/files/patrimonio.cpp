@@ -67,7 +67,8 @@ void cabecalhoBem(Gerador& g, Dataset& r) {
     r.define("CodUndOrcamentaria", FormataCampo("S", coluna(g, "CODUNDORCAMENTARIA"), 4));
 }
 
-// Os movimentos são de todas as entidades da base: a consulta vai sem o filtro de entidade.
+// Os movimentos saem pela entidade do departamento do bem, com o filtro de entidade: os de
+// outra entidade trariam unidades e empenhos que esta remessa não declara.
 void geraBens(Gerador& g, const char* arquivo, Dataset leiaute, const ConsultaEnviada& sql,
               const std::function<void(Dataset&)>& preenche) {
     if (!g.CRIAR_ARQ(g.Tipo_Arq, arquivo)) return;
@@ -90,7 +91,7 @@ Dataset LeiauteAtivoPermanente() {
          Texto("ValorAlteracao", 15), Texto("Percentual", 17)});
 }
 
-ConsultasEnviadas ConsultasAtivoPermanente(const Gerador& g) { return {NaBase(consultaAtivo(g))}; }
+ConsultasEnviadas ConsultasAtivoPermanente(const Gerador& g) { return {DaEntidade(g, consultaAtivo(g))}; }
 
 void AtivoPermanente(Gerador& g) {
     Dataset ds = LeiauteAtivoPermanente();
@@ -123,7 +124,7 @@ Dataset LeiauteBemVinculado() {
                                         Texto("NumBem", 15), Texto("NumTombamento", 50), Texto("NumEmpenho", 13)});
 }
 
-ConsultasEnviadas ConsultasBemVinculado(const Gerador& g) { return {NaBase(consultaVinculo(g))}; }
+ConsultasEnviadas ConsultasBemVinculado(const Gerador& g) { return {DaEntidade(g, consultaVinculo(g))}; }
 
 void BemVinculado(Gerador& g) {
     Dataset ds = LeiauteBemVinculado();

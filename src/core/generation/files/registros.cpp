@@ -6,6 +6,7 @@
 #include "generation/formata_campo.h"
 #include "generation/gerador.h"
 #include "generation/leiaute.h"
+#include "text/regional.h"
 
 namespace tceal {
 
@@ -47,6 +48,16 @@ void geraCadastro(Gerador& g, const char* arquivo, Dataset leiaute, const Consul
 
 const char* const kCadcli = " UNION SELECT B.EMPRESA, B.CGC, B.MEXER, '99', B.CLNT1 FROM CADCLI B";
 
+// O órgão 99 de uma entidade que não é a da instalação (CADCLI.EMPRESA): o CNPJ e o nome
+// dela, como na sua unidade 99/9999 de UndOrcamentaria.xml, que aponta para esse órgão. A da
+// instalação continua com o órgão de CADCLI; com todas as entidades (0), também.
+std::string orgaoSintetico(const Gerador& g) {
+    if (g.Entidade.empty() || regional::leInteiro(g.Entidade) == 0) return {};
+    return " UNION SELECT T.EMPRESA, T.CGC, (SELECT CADCLI.MEXER FROM CADCLI), '99', T.NOME FROM TABEMPRESA T "
+           "WHERE T.EMPRESA = " + g.Entidade + " AND NOT EXISTS (SELECT C.EMPRESA FROM CADCLI C WHERE C.EMPRESA = "
+           "T.EMPRESA)";
+}
+
 }  // namespace
 
 Dataset LeiauteOrgao() {
@@ -57,7 +68,7 @@ Dataset LeiauteOrgao() {
 ConsultasEnviadas ConsultasOrgao(const Gerador& g) {
     const std::string colunas = "A.PODER AS ORGAO, C.NOME";
     const std::string juncoes = "INNER JOIN TABPODER C ON C.PODER = A.PODER";
-    return {DaEntidade(g, consulta(g, colunas, juncoes, " WHERE A.EXTRA = 'N'") + kCadcli)};
+    return {DaEntidade(g, consulta(g, colunas, juncoes, " WHERE A.EXTRA = 'N'") + kCadcli + orgaoSintetico(g))};
 }
 
 void Orgao(Gerador& g) {
