@@ -279,10 +279,14 @@ std::string ComSeparador(const std::string& pasta) {
 }
 
 FimGeracao ExecutaGeracao(Gerador& g, const EscolhasGeracao& e) {
+    // Um sinal que chega depois de a troca de pastas começar vale só quando a geração termina.
+    struct FimDaTroca {
+        ~FimDaTroca() { TerminaTroca(); }
+    } fimDaTroca;
     if (!escolhasValidas(g, e)) return FimGeracao::Interrompida;
     Interacao& ui = g.interacao();
     g.Caminho = ComSeparador(e.local);
-    CancelaGeracao = false;
+    ComecaGeracao();
     g.ErroGeral = false;
     g.ErroTipoGeral.clear();
     g.Erro = false;
@@ -306,8 +310,10 @@ FimGeracao ExecutaGeracao(Gerador& g, const EscolhasGeracao& e) {
     if (!pasta) return FimGeracao::PastaSemGravacao;
     try {
         geraArquivos(g);
-        if (!CancelaGeracao && g.NaoGravados.empty()) pasta->publica();
+        if (g.NaoGravados.empty() && ComecaTroca()) pasta->publica();
+        pasta.reset();  // nada fica ao lado da pasta durante as mensagens finais
     } catch (...) {
+        pasta.reset();
         fecha(g, e, true);
         throw;
     }
