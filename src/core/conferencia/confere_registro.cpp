@@ -32,10 +32,17 @@ public:
             if (e.is_regular_file()) tamanhos_[e.path().filename().string()] = e.file_size();
     }
     const std::map<std::string, std::uintmax_t>& tamanhos() const { return tamanhos_; }
+    // O SHA-256 do arquivo; um arquivo que não se lê dá o motivo, que nenhum SHA-256 iguala.
     const std::string& sha256(const std::string& nome) {
         auto achado = resumos_.find(nome);
-        if (achado == resumos_.end()) achado = resumos_.emplace(nome, RegistraArquivo(pasta_ / nome).sha256).first;
-        return achado->second;
+        if (achado != resumos_.end()) return achado->second;
+        std::string resumo;
+        try {
+            resumo = RegistraArquivo(pasta_ / nome).sha256;
+        } catch (const std::exception& e) {
+            resumo = "não se pode ler o arquivo (" + std::string(e.what()) + ")";
+        }
+        return resumos_.emplace(nome, resumo).first->second;
     }
 
 private:
@@ -66,8 +73,9 @@ std::vector<Diferenca> diferencas(const ArquivosGeracao& geracao, ArquivosDaPast
             r.push_back({Regra::Alterado, a.nome,
                          "tem " + std::to_string(achado->second) + " bytes; a geração gravou " +
                              std::to_string(a.tamanho)});
-        else if (pasta.sha256(a.nome) != a.sha256)
-            r.push_back({Regra::Alterado, a.nome, "o conteúdo (SHA-256) difere do que a geração gravou"});
+        else if (const std::string& resumo = pasta.sha256(a.nome); resumo != a.sha256)
+            r.push_back({Regra::Alterado, a.nome,
+                         resumo.size() == 64 ? "o conteúdo (SHA-256) difere do que a geração gravou" : resumo});
     }
     for (const auto& [nome, tamanho] : pasta.tamanhos())
         if (!registrados.count(nome) && daRemessa(nome)) r.push_back({Regra::ForaDoRegistro, nome});
