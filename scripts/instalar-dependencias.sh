@@ -6,7 +6,7 @@ pacotes=(
   g++ make cmake ninja-build pkg-config
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libxml2-dev libxml2-utils
+  libxml2-dev libxml2-utils libssl-dev strace
   firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2
   qt6-base-dev qt6-translations-l10n fonts-dejavu-core poppler-utils
   dpkg-dev lintian

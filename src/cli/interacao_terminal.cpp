@@ -64,7 +64,7 @@ void InteracaoTerminal::avancaGeral() {
 }
 
 void InteracaoTerminal::processaMensagens() {
-    if (SinalRecebido()) CancelaGeracao = true;
+    if (SinalRecebido()) PedeCancelamento();
 }
 
 void InteracaoTerminal::desenhaBarra(const std::string& arquivo) {

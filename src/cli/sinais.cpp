@@ -30,7 +30,7 @@ void CancelaPorSinal() {
         int sinal = 0;
         while (sigwait(&s, &sinal) == 0) {
             recebido = true;
-            CancelaGeracao = true;
+            PedeCancelamento();
         }
     }).detach();
 }

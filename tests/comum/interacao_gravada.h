@@ -32,9 +32,13 @@ public:
     // Chamado a cada registro gerado (avancaArquivo), com o arquivo corrente: os testes
     // o usam para apertar Cancelar no meio de um arquivo.
     std::function<void(const std::string& arquivo)> aCadaRegistro;
+    // Chamado a cada mensagem e a cada log impresso mostrado: o que o usuário vê enquanto a
+    // janela espera por ele.
+    std::function<void()> aCadaEspera;
 
     void mensagem(const std::string& titulo, const std::string& texto, Icone icone) override {
         mensagens.push_back({titulo, texto, icone});
+        if (aCadaEspera) aCadaEspera();
     }
     bool pergunta(const std::string& titulo, const std::string& texto) override {
         perguntas.push_back(titulo + ": " + texto);
@@ -62,7 +66,10 @@ public:
         return {};
     }
     void focaControle(const std::string& nome) override { focos.push_back(nome); }
-    void mostraLogImpresso(const Dataset&) override { ++logsMostrados; }
+    void mostraLogImpresso(const Dataset&) override {
+        ++logsMostrados;
+        if (aCadaEspera) aCadaEspera();
+    }
 
     // Mensagem de um título, ou vazio.
     std::string textoDe(const std::string& titulo) const {

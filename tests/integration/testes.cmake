@@ -50,6 +50,11 @@ if(TARGET tceal-gui)
   target_compile_definitions(teste_tceal_sinais PRIVATE TCEAL_BIN="$<TARGET_FILE:tceal>"
     TCEAL_GUI_BIN="$<TARGET_FILE:tceal-gui>" TCEAL_CRIA_DEMO="$<TARGET_FILE:tceal-cria-demo>")
   add_dependencies(teste_tceal_sinais tceal tceal-gui tceal-cria-demo)
+  # Quedas injetadas pelo strace em cada passo da troca de pastas.
+  tceal_teste(teste_troca_pasta integration/cli/teste_troca_pasta.cpp)
+  target_compile_definitions(teste_troca_pasta PRIVATE TCEAL_BIN="$<TARGET_FILE:tceal>"
+    TCEAL_CRIA_DEMO="$<TARGET_FILE:tceal-cria-demo>")
+  add_dependencies(teste_troca_pasta tceal tceal-cria-demo)
 endif()
 # Catálogo de falhas: cada linha roda o tceal de verdade sobre uma base de verdade.
 tceal_teste(teste_catalogo_falhas integration/catalogo/teste_catalogo_falhas.cpp)

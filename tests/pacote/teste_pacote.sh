@@ -19,8 +19,8 @@ echo "pacote: $(basename "$deb")"
 # Dependências: as bibliotecas que os programas ligam e o que carregam em tempo de execução.
 dpkg-deb -I "$deb" | tee "$tmp/info"
 depends=$(sed -n 's/^ Depends: //p' "$tmp/info")
-for p in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libxml2 libfbclient2 firebird3.0-server-core \
-         qt6-translations-l10n; do
+for p in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libxml2 libssl3 libfbclient2 \
+         firebird3.0-server-core qt6-translations-l10n; do
   grep -Eq "(^|, )$p( |,|$)" <<<"$depends" || falha "Depends sem $p"
 done
 

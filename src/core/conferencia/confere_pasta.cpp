@@ -6,6 +6,7 @@
 #include "conferencia/arquivos_da_pasta.h"
 #include "conferencia/confere_forma.h"
 #include "conferencia/confere_referencias.h"
+#include "conferencia/confere_registro.h"
 #include "conferencia/leitura_remessa.h"
 #include "conferencia/problemas_conferencia.h"
 #include "conferencia/regras_conferencia.h"
@@ -144,6 +145,7 @@ bool ConferePasta(const fs::path& pasta, ProblemasConferencia& p) {
     }
     if (CancelaGeracao) return false;
     referencias.fecha();
+    ConfereRegistro(pasta, p);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Conferência da pasta de uma remessa já gravada (por este programa ou por outro): forma
-// de cada arquivo, presença dos arquivos da referência e referências entre eles.
+// de cada arquivo, presença dos arquivos da referência, referências entre eles e, quando a
+// geração deixou o seu registro ao lado da pasta, a pasta comparada com ele.
 #include <filesystem>
 #include <string>
 

@@ -6,6 +6,7 @@ target_sources(core PRIVATE
   conferencia/confere_forma.cpp
   conferencia/confere_pasta.cpp
   conferencia/confere_referencias.cpp
+  conferencia/confere_registro.cpp
   conferencia/leitura_remessa.cpp
   conferencia/problemas_conferencia.cpp
   conferencia/regras_conferencia.cpp)

@@ -57,6 +57,14 @@ const std::vector<RegraConferencia> kRegras = {
     {"*", Regra::Ilegivel, 'E', "{arquivo} não pode ser lido ({valor}); a conferência seguiu sem ele.",
      "Troque-o pelo arquivo gerado (gere a remessa de novo) ou corrija a permissão ou o atalho."},
 
+    // A pasta comparada com o registro do que a geração gravou, ao lado dela.
+    {"*", Regra::Alterado, 'E', "{arquivo} não é o arquivo que a geração gravou: {valor}.", kGereDeNovo},
+    {"*", Regra::Retirado, 'E', "{arquivo} foi gravado pela geração e não está mais na pasta.", kGereDeNovo},
+    {"*", Regra::ForaDoRegistro, 'E', "{arquivo} não foi gravado pela última geração desta pasta: é de outra geração.",
+     "Retire o arquivo da pasta: a geração desta referência não o grava."},
+    {"*", Regra::RegistroDanificado, 'E', "{valor} A pasta não pode ser comparada com o registro da geração.",
+     "Gere a remessa de novo: a geração grava um registro novo ao lado da pasta."},
+
     // Referências entre os arquivos da mesma remessa.
     {"UndOrcamentaria.xml", Regra::Referencia, 'E', "{registro}: o órgão {valor} não está em {declarante}.",
      "Confira o órgão (poder) da unidade no Módulo Contas e gere a remessa de novo.", "CodOrgao", "Orgao.xml",

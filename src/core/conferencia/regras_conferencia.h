@@ -24,6 +24,10 @@ enum class Regra {
     Ilegivel,          // arquivo que não se lê (permissão, atalho em laço, não é arquivo comum)
     Referencia,        // código declarado pelo arquivo que lista esses códigos
     TabelaTribunal,    // código que as tabelas do próprio Tribunal podem ter
+    Alterado,          // arquivo que não é o que a geração gravou (registro ao lado da pasta)
+    Retirado,          // arquivo que a geração gravou e não está mais na pasta
+    ForaDoRegistro,    // arquivo da remessa que a geração não gravou (de uma geração anterior)
+    RegistroDanificado,
 };
 
 // Uma linha da tabela. Os textos aceitam {arquivo}, {registro}, {campo}, {valor},

@@ -1,5 +1,6 @@
 #include "generation/arquivos_temporarios.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -27,10 +28,14 @@ bool separaNumero(std::string_view& texto, long& numero) {
     return true;
 }
 
-// PID do processo que criou o temporário ".NOME.PID.N.tmp"; 0 quando o nome não tem essa forma.
+const std::string_view kTemporario = ".tmp", kAnterior = ".anterior";
+
+// PID do processo que criou o temporário ".NOME.PID.N.tmp" (ou a pasta posta de lado
+// ".NOME.PID.N.anterior"); 0 quando o nome não tem essa forma.
 long processoDoTemporario(std::string_view nome) {
-    if (nome.size() < 6 || nome.front() != '.' || !nome.ends_with(".tmp")) return 0;
-    nome = nome.substr(1, nome.size() - 5);
+    std::string_view sufixo = nome.ends_with(kAnterior) ? kAnterior : kTemporario;
+    if (nome.size() < sufixo.size() + 2 || nome.front() != '.' || !nome.ends_with(sufixo)) return 0;
+    nome = nome.substr(1, nome.size() - sufixo.size() - 1);
     long sequencia = 0, pid = 0;
     if (!separaNumero(nome, sequencia) || !separaNumero(nome, pid) || nome.empty()) return 0;
     return pid > 0 ? pid : 0;
@@ -41,12 +46,44 @@ bool processoVivo(long pid) {
     return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
-}  // namespace
-
-fs::path NomeTemporario(const fs::path& final) {
+fs::path nomeDoProcesso(const fs::path& final, std::string_view sufixo) {
     static std::atomic<int> sequencia = 0;
     return final.parent_path() / ("." + final.filename().string() + "." + std::to_string(::getpid()) + "." +
-                                  std::to_string(++sequencia) + ".tmp");
+                                  std::to_string(++sequencia) + std::string(sufixo));
+}
+
+[[noreturn]] void falhaSistema(const char* oque, const fs::path& caminho) {
+    throw fs::filesystem_error(oque, caminho, std::error_code(errno, std::generic_category()));
+}
+
+void sincroniza(const fs::path& caminho, int modo) {
+    int fd = ::open(caminho.c_str(), modo | O_CLOEXEC);
+    if (fd < 0) falhaSistema("Não foi possível abrir", caminho);
+    int r = ::fsync(fd);
+    int codigo = errno;
+    ::close(fd);
+    errno = codigo;
+    if (r != 0) falhaSistema("Não foi possível mandar ao disco", caminho);
+}
+
+}  // namespace
+
+fs::path NomeTemporario(const fs::path& final) { return nomeDoProcesso(final, kTemporario); }
+
+fs::path NomeAnterior(const fs::path& final) { return nomeDoProcesso(final, kAnterior); }
+
+void RestauraPastaAnterior(const fs::path& final) {
+    std::error_code erro;
+    if (fs::exists(final, erro) || erro) return;
+    const std::string prefixo = "." + final.filename().string() + ".";
+    for (const auto& entrada : fs::directory_iterator(final.parent_path(), erro)) {
+        const std::string nome = entrada.path().filename().string();
+        long pid = processoDoTemporario(nome);
+        if (pid == 0 || !nome.starts_with(prefixo) || !nome.ends_with(kAnterior) || processoVivo(pid)) continue;
+        fs::rename(entrada.path(), final);
+        SincronizaPasta(final.parent_path());
+        return;
+    }
 }
 
 void RemoveSobrasTemporarias(const fs::path& pasta) {
@@ -65,5 +102,9 @@ void SubstituiPorRenomeacao(const fs::path& origem, const fs::path& destino) {
         if (outro != nome && IguaisSemCaixa(outro, nome)) fs::remove(entrada.path());
     }
 }
+
+void SincronizaArquivo(const fs::path& arquivo) { sincroniza(arquivo, O_RDONLY); }
+
+void SincronizaPasta(const fs::path& pasta) { sincroniza(pasta, O_RDONLY | O_DIRECTORY); }
 
 }  // namespace tceal

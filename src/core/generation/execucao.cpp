@@ -304,10 +304,14 @@ FimGeracao AvisaNaoGravados(Gerador& g) {
 }
 
 FimGeracao ExecutaGeracao(Gerador& g, const EscolhasGeracao& e) {
+    // Um sinal que chega depois de a troca de pastas começar vale só quando a geração termina.
+    struct FimDaTroca {
+        ~FimDaTroca() { TerminaTroca(); }
+    } fimDaTroca;
     if (!escolhasValidas(g, e)) return FimGeracao::Interrompida;
     Interacao& ui = g.interacao();
     g.Caminho = ComSeparador(e.local);
-    CancelaGeracao = false;
+    ComecaGeracao();
     g.ErroGeral = false;
     g.ErroTipoGeral.clear();
     g.Erro = false;
@@ -333,8 +337,10 @@ FimGeracao ExecutaGeracao(Gerador& g, const EscolhasGeracao& e) {
     try {
         geraArquivos(g);
         const bool gerada = !CancelaGeracao && g.NaoGravados.empty();
-        if (gerada && (!e.confereRemessa || ConfereRemessaDaExecucao(g))) pasta->publica();
+        if (gerada && (!e.confereRemessa || ConfereRemessaDaExecucao(g)) && ComecaTroca()) pasta->publica();
+        pasta.reset();  // nada fica ao lado da pasta durante as mensagens finais
     } catch (...) {
+        pasta.reset();
         fecha(g, e, true);
         throw;
     }

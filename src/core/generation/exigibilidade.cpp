@@ -36,7 +36,7 @@ FimGeracao ExecutaExigibilidade(Gerador& g, const EscolhasGeracao& e) {
     if (g.Bim != "03" && g.Bim != "06")
         throw std::invalid_argument("Relatório de exigibilidades só no 3º e no 6º bimestre (referência " + g.Bim + ")");
     g.Tipo_Arq = g.Bim + "º Bimestre";
-    CancelaGeracao = false;
+    ComecaGeracao();
     g.Erro = g.ErroGeral = false;
     g.ErroTipoGeral.clear();
     g.NaoGravados.clear();

@@ -14,8 +14,10 @@ target_sources(core PRIVATE
   generation/log_erros.cpp
   generation/pasta_execucao.cpp
   generation/periodo.cpp
+  generation/registro_pasta.cpp
   generation/saida_blocos.cpp
   generation/tabela_geradores.cpp
+  generation/troca_pastas.cpp
   generation/valor_xml.cpp
   generation/verificacoes.cpp
   generation/files/alteracoes.cpp

@@ -238,7 +238,8 @@ TEST_F(Tceal, ConferirListaConferenciasEArquivosSemTocarEmNada) {
     EXPECT_TRUE(fs::is_empty(temporaria.caminho()));
 }
 
-// Uma pasta já gravada, sem banco; usos errados.
+// Uma pasta já gravada, sem banco; usos errados. O arquivo retirado falta na referência e,
+// pelo registro ao lado da pasta, foi gravado pela geração.
 TEST_F(Tceal, ConferirRemessaGravada) {
     inst.banco.executa("UPDATE TABEMPRESA SET CGC = NULL");
     gerar("00");
@@ -252,7 +253,9 @@ TEST_F(Tceal, ConferirRemessaGravada) {
     r = tceal("conferir --remessa " + (inst.saida / "ORC_INICIAL").string());
     EXPECT_EQ(r.saida, 2);
     EXPECT_EQ(r.texto, "Orgao.xml\tImpeditivo\tOrgao.xml falta na remessa da referência 00.\t"
-                       "Gere a remessa de novo numa só vez: arquivos de gerações diferentes não se completam.\n");
+                       "Gere a remessa de novo numa só vez: arquivos de gerações diferentes não se completam.\n"
+                       "Orgao.xml\tImpeditivo\tOrgao.xml foi gravado pela geração e não está mais na pasta.\t"
+                       "Gere a remessa de novo; não altere os arquivos depois de gerados.\n");
     EXPECT_EQ(tceal("conferir --remessa " + (inst.saida / "NADA").string()).saida, 4);
     EXPECT_EQ(tceal("conferir --remessa " + inst.saida.string() + " --prosseguir").saida, 4);
     EXPECT_EQ(tceal("conferir --remessa " + inst.saida.string() + " --saida /tmp").saida, 4);

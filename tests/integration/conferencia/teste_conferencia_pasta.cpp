@@ -1,5 +1,6 @@
 // Conferência da pasta de uma remessa: as remessas da demonstração não têm problema; cada
-// regra, quebrada numa cópia editada de uma remessa boa, dá exatamente o problema esperado.
+// regra, quebrada numa cópia editada de uma remessa boa, dá exatamente o problema esperado;
+// uma pasta mexida depois da geração é acusada pelo registro ao lado dela.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "conferencia/problemas_conferencia.h"
 #include "conferencia/regras_conferencia.h"
 #include "generation/periodo.h"
+#include "generation/registro_pasta.h"
 #include "remessas_demo.h"
 #include "arquivos_teste.h"
 
@@ -295,6 +297,91 @@ TEST(ReferenciaDaPasta, PeloInfoRemessaOuPeloNome) {
     EXPECT_EQ(ReferenciaDaPasta(vazia.caminho() / "BIM032017"), "03");
     EXPECT_EQ(ReferenciaDaPasta(vazia.caminho()), "");
 }
+
+// Uma pasta mexida à mão depois da geração, comparada com o registro que a geração deixou ao
+// lado dela: cada arquivo que não é o que a geração gravou é um problema impeditivo.
+struct Mistura {
+    std::string nome;
+    std::function<void(const fs::path& pasta)> mexe;
+    std::string esperado;  // as linhas do fim dos problemas ({pasta}: onde está a pasta); "" nenhum
+};
+
+// A primeira letra do primeiro <Nome> trocada por outra: mesmo tamanho, XML ainda válido.
+void trocaUmaLetra(const fs::path& arquivo) {
+    std::string texto = teste::LeArquivo(arquivo);
+    char& c = texto[texto.find("<Nome>") + 6];
+    c = c == 'Z' ? 'Y' : 'Z';
+    grava(arquivo, texto);
+}
+
+class PastaMexida : public testing::TestWithParam<Mistura> {};
+
+TEST_P(PastaMexida, ComparadaComORegistro) {
+    const Mistura& m = GetParam();
+    teste::PastaTemporaria copia;
+    const fs::path original = RemessasDemo::instancia().remessa("02");
+    const fs::path pasta = copia.caminho() / original.filename();
+    fs::copy(original, pasta);
+    fs::copy(ArquivoDoRegistro(original), ArquivoDoRegistro(pasta));
+    m.mexe(pasta);
+    std::string esperado = m.esperado;
+    if (auto marca = esperado.find("{pasta}"); marca != std::string::npos)
+        esperado.replace(marca, 7, copia.caminho().string());
+    const std::string todos = problemas(pasta);
+    const std::string fim = todos.substr(todos.size() - std::min(todos.size(), esperado.size()));
+    EXPECT_EQ(fim, esperado) << todos;
+    if (m.esperado.empty()) EXPECT_EQ(todos, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conferencia, PastaMexida,
+    testing::Values(
+        Mistura{"Intacta", [](const fs::path&) {}, ""},
+        Mistura{"MesmoTamanho", [](const fs::path& p) { trocaUmaLetra(p / "Funcao.xml"); },
+                "Funcao.xml\tImpeditivo\tFuncao.xml não é o arquivo que a geração gravou: o conteúdo (SHA-256) "
+                "difere do que a geração gravou.\n"},
+        // Um arquivo de outra geração (a da prestação de contas) no lugar do desta.
+        Mistura{"DeOutraGeracao",
+                [](const fs::path& p) {
+                    fs::copy_file(RemessasDemo::instancia().remessa("07") / "InfoRemessa.xml", p / "InfoRemessa.xml",
+                                  fs::copy_options::overwrite_existing);
+                },
+                "InfoRemessa.xml\tImpeditivo\tInfoRemessa.xml não é o arquivo que a geração gravou: o conteúdo "
+                "(SHA-256) difere do que a geração gravou.\n"},
+        Mistura{"OutroTamanho",
+                [](const fs::path& p) { std::ofstream(p / "Orgao.xml", std::ios::app | std::ios::binary) << "\r\n"; },
+                [] {
+                    auto t = fs::file_size(RemessasDemo::instancia().remessa("02") / "Orgao.xml");
+                    return "Orgao.xml\tImpeditivo\tOrgao.xml não é o arquivo que a geração gravou: tem " +
+                           std::to_string(t + 2) + " bytes; a geração gravou " + std::to_string(t) + ".\n";
+                }()},
+        Mistura{"Retirado", [](const fs::path& p) { fs::remove(p / "Credor.xml"); },
+                "Credor.xml\tImpeditivo\tCredor.xml foi gravado pela geração e não está mais na pasta.\n"},
+        Mistura{"DeOutraRemessa",
+                [](const fs::path& p) {
+                    fs::copy(RemessasDemo::instancia().remessa("00") / "LeisOrcamentarias.xml",
+                             p / "LeisOrcamentarias.xml");
+                },
+                "LeisOrcamentarias.xml\tImpeditivo\tLeisOrcamentarias.xml não foi gravado pela última geração desta "
+                "pasta: é de outra geração.\n"},
+        // Arquivo do usuário, que a remessa não tem: não é da comparação com o registro.
+        Mistura{"NotaDoUsuario", [](const fs::path& p) { grava(p / "nota.txt", "do usuário"); }, ""},
+        Mistura{"RegistroDanificado",
+                [](const fs::path& p) {
+                    std::ofstream(ArquivoDoRegistro(p), std::ios::app) << "Orgao.xml\tmuitos\tabc\n";
+                },
+                "BIM022017.registro.txt\tImpeditivo\tO registro {pasta}/BIM022017.registro.txt está danificado "
+                "(linha 40). A pasta não pode ser comparada com o registro da geração.\n"},
+        // Durante a troca o registro traz as duas gerações: a pasta inteira de uma delas vale.
+        Mistura{"GeracaoAnteriorDoRegistro",
+                [](const fs::path& p) {
+                    RegistroPasta r = *LeRegistro(ArquivoDoRegistro(p));
+                    ArquivosGeracao outra = r.geracoes[0];
+                    outra[0].sha256 = std::string(64, '0');
+                    GravaRegistro(ArquivoDoRegistro(p), {{outra, r.geracoes[0]}});
+                },
+                ""}),
+    [](const testing::TestParamInfo<Mistura>& i) { return i.param.nome; });
 
 }  // namespace
 }  // namespace tceal

@@ -220,7 +220,7 @@ TEST(ExecucaoCancelamento, NoMeioDeUmArquivo) {
 
     // Cancelar de novo no mesmo arquivo: a pasta fica como a geração anterior a deixou, com a
     // cópia anterior completa (gravada "Orgao.xml", aberta como "Orgao.XML"), e sem a
-    // preparação da geração cancelada ao lado.
+    // preparação da geração cancelada ao lado: só o registro da geração anterior.
     const std::string anterior = inst.arquivo("BIM022017", "Orgao.xml");
     inst.ui = {};
     inst.ui.aCadaRegistro = [&](const std::string& arquivo) {
@@ -230,7 +230,8 @@ TEST(ExecucaoCancelamento, NoMeioDeUmArquivo) {
     EXPECT_EQ(inst.arquivo("BIM022017", "Orgao.xml"), anterior);
     std::vector<std::string> naSaida;
     for (const auto& e : std::filesystem::directory_iterator(inst.saida)) naSaida.push_back(e.path().filename());
-    EXPECT_EQ(naSaida, std::vector<std::string>{"BIM022017"});
+    std::sort(naSaida.begin(), naSaida.end());
+    EXPECT_EQ(naSaida, (std::vector<std::string>{"BIM022017", "BIM022017.registro.txt"}));
 }
 
 // Uma geração que falha no meio (uma coluna que some entre duas gerações) deixa a pasta da

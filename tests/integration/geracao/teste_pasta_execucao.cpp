@@ -1,11 +1,13 @@
 // A pasta da execução sobre bases reais: os arquivos passam da preparação para a pasta só
-// quando a geração termina normalmente; falha, cancelamento, disco cheio e pasta somente
-// leitura deixam a pasta como estava; sobras de execuções interrompidas saem.
+// quando a geração termina normalmente, numa troca de pastas, e o registro ao lado diz o que
+// foi gravado; falha, cancelamento, disco cheio e pasta somente leitura deixam a pasta como
+// estava; sobras de execuções interrompidas saem.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -14,6 +16,7 @@
 
 #include "dataset/pacote_dados.h"
 #include "generation/log_erros.h"
+#include "generation/registro_pasta.h"
 #include "disco_pequeno.h"
 #include "instalacao_geracao.h"
 #include "arquivos_teste.h"
@@ -23,6 +26,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using teste::InstalacaoGeracao;
+
+pid_t processoTerminado();
 
 bool bemFormado(const fs::path& arquivo) {
     return std::system(("xmllint --noout '" + arquivo.string() + "' 2>/dev/null").c_str()) == 0;
@@ -50,19 +55,70 @@ TEST(PastaExecucao, CancelamentoOuFalhaDeixamAPastaComoEstava) {
 }
 
 // Uma execução normal substitui os seus arquivos (também o de nome em outra caixa) e não
-// mexe nos que não grava.
+// mexe nos que não grava (arquivos e subpastas do usuário). Ao lado da pasta fica só o
+// registro, com nome, tamanho e SHA-256 de cada arquivo gravado, e nada mais.
 TEST(PastaExecucao, ExecucaoNormalSubstituiSoOsSeusArquivos) {
     InstalacaoGeracao inst;
-    fs::create_directory(inst.saida / "BIM022017");
+    fs::create_directories(inst.saida / "BIM022017" / "anexos");
     std::ofstream(inst.saida / "BIM022017" / "ORGAO.XML") << "antigo";
     std::ofstream(inst.saida / "BIM022017" / "Nota.txt") << "do usuário";
+    std::ofstream(inst.saida / "BIM022017" / "anexos" / "ata.txt") << "ata";
     ASSERT_EQ(inst.gera(inst.escolhas("02 - BIMESTRE")), FimGeracao::Sucesso);
     EXPECT_FALSE(inst.existe("BIM022017", "ORGAO.XML"));
     EXPECT_EQ(inst.arquivo("BIM022017", "Orgao.xml").rfind("<?xml", 0), 0u);
     EXPECT_EQ(inst.arquivo("BIM022017", "Nota.txt"), "do usuário");
+    EXPECT_EQ(inst.arquivo("BIM022017/anexos", "ata.txt"), "ata");
     auto arquivos = teste::RetratoDe(inst.saida);
     for (const auto& [nome, conteudo] : arquivos) EXPECT_EQ(nome.find("/."), std::string::npos) << nome;
-    EXPECT_EQ(arquivos.size(), 1u + 35u + 1u);  // a pasta, os 35 arquivos do período e a nota
+    // a pasta, os 35 arquivos do período, a nota, a subpasta e a ata; o registro ao lado
+    EXPECT_EQ(arquivos.size(), 1u + 35u + 1u + 2u + 1u);
+
+    auto registro = LeRegistro(inst.saida / "BIM022017.registro.txt");
+    ASSERT_TRUE(registro);
+    ASSERT_EQ(registro->geracoes.size(), 1u);
+    ASSERT_EQ(registro->geracoes[0].size(), 35u);
+    for (const ArquivoRegistrado& a : registro->geracoes[0])
+        EXPECT_EQ(a, RegistraArquivo(inst.saida / "BIM022017" / a.nome)) << a.nome;
+    EXPECT_EQ(registro->geracoes[0][0].sha256.size(), 64u);
+}
+
+// Nada de uma execução fica ao lado da pasta além do registro, nem enquanto a mensagem final
+// ou o log impresso esperam pelo usuário: a preparação sai antes deles, também numa
+// execução cancelada. Uma pasta anterior posta de lado por uma troca que morreu no meio
+// (sistema de arquivos sem a troca num passo) volta antes da execução.
+TEST(PastaExecucao, AoLadoDaPastaSoORegistro) {
+    InstalacaoGeracao inst;
+    const std::string morto = std::to_string(processoTerminado());
+    const fs::path deLado = inst.saida / (".BIM022017." + morto + ".4.anterior");
+    fs::create_directory(deLado);
+    std::ofstream(deLado / "Nota.txt") << "da geração anterior";
+    auto aoLado = [&] {
+        std::vector<std::string> r;
+        for (const auto& e : fs::directory_iterator(inst.saida)) r.push_back(e.path().filename().string());
+        std::sort(r.begin(), r.end());
+        return r;
+    };
+    const std::vector<std::string> esperado{"BIM022017", "BIM022017.registro.txt"};
+    int esperas = 0;
+    for (bool problemas : {false, true}) {
+        if (problemas) inst.banco.executa("UPDATE TABEMPRESA SET CGC = NULL");
+        inst.ui = {};
+        inst.ui.aCadaEspera = [&] {
+            ++esperas;
+            EXPECT_EQ(aoLado(), esperado);
+        };
+        EXPECT_EQ(inst.gera(inst.escolhas("02 - BIMESTRE")), problemas ? FimGeracao::Impeditivos : FimGeracao::Sucesso);
+        EXPECT_EQ(aoLado(), esperado);
+    }
+    EXPECT_EQ(esperas, 3);  // sucesso; impeditivos e o log impresso
+    EXPECT_EQ(inst.arquivo("BIM022017", "Nota.txt"), "da geração anterior");
+
+    inst.ui = {};
+    inst.ui.aCadaRegistro = [&](const std::string& arquivo) {
+        if (arquivo == "InfoRemessa.xml") CancelaGeracao = true;
+    };
+    EXPECT_EQ(inst.gera(inst.escolhas("02 - BIMESTRE")), FimGeracao::Cancelada);
+    EXPECT_EQ(aoLado(), esperado);
 }
 
 // Disco cheio de verdade: os arquivos que não couberam têm a sua situação e a figura de
