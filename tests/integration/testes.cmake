@@ -61,3 +61,8 @@ target_include_directories(teste_janelas_vinculos PRIVATE ${CMAKE_CURRENT_SOURCE
 # Conferência da remessa: as regras sobre cópias editadas das remessas da demonstração.
 tceal_teste(teste_conferencia integration/conferencia/teste_conferencia_pasta.cpp)
 target_link_libraries(teste_conferencia PRIVATE tceal_demo)
+# Uma base local usada por vários processos ao mesmo tempo (modo compartilhado do motor).
+tceal_teste(teste_uso_simultaneo integration/cli/teste_uso_simultaneo.cpp)
+target_compile_definitions(teste_uso_simultaneo PRIVATE TCEAL_BIN="$<TARGET_FILE:tceal>"
+  TCEAL_CRIA_DEMO="$<TARGET_FILE:tceal-cria-demo>")
+add_dependencies(teste_uso_simultaneo tceal tceal-cria-demo)
