@@ -54,7 +54,8 @@ endif()
 # Catálogo de falhas: cada linha roda o tceal de verdade sobre uma base de verdade.
 tceal_teste(teste_catalogo_falhas integration/catalogo/teste_catalogo_falhas.cpp)
 target_include_directories(teste_catalogo_falhas PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/integration/geracao)
-target_compile_definitions(teste_catalogo_falhas PRIVATE TCEAL_BIN="$<TARGET_FILE:tceal>")
+target_compile_definitions(teste_catalogo_falhas PRIVATE TCEAL_BIN="$<TARGET_FILE:tceal>"
+  TCEAL_FIREBIRD_MOTOR="${TCEAL_FIREBIRD_MOTOR}")
 add_dependencies(teste_catalogo_falhas tceal)
 tceal_teste(teste_janelas_vinculos integration/manutencao/teste_janelas_vinculos.cpp)
 target_include_directories(teste_janelas_vinculos PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/integration/geracao)

@@ -48,7 +48,8 @@ como() { runuser -l "$1" -c "$2"; }
 # A geração sai com 0 a 2 (a demonstração guarda pendências de propósito).
 gera() { # usuário pasta_de_saída [--pasta DIR]
   local st=0
-  como "$1" "tceal gerar ${3:-} --referencia 02 --entidade 1 --saida ~/$2/ </dev/null" >"$tmp/$1-$2.log" 2>&1 || st=$?
+  como "$1" "mkdir -p ~/$2 && tceal gerar ${3:-} --referencia 02 --entidade 1 --saida ~/$2/ </dev/null" \
+    >"$tmp/$1-$2.log" 2>&1 || st=$?
   [ "$st" -le 2 ] || { cat "$tmp/$1-$2.log"; falha "$1: tceal gerar ${3:-} saiu com $st"; }
 }
 remessa() { echo "$(getent passwd "$1" | cut -d: -f6)/$2/BIM022017"; }

@@ -25,9 +25,12 @@ std::string variavel(const char* nome) {
     return v ? v : "";
 }
 
+// Uma raiz completa: sem a biblioteca intl (o pacote desembrulhado sem o postinst, que a liga)
+// o motor não teria os conjuntos de caracteres, e a raiz não serve.
 bool ehRaiz(const fs::path& pasta) {
     std::error_code ec;
-    return !pasta.empty() && fs::is_regular_file(pasta / "firebird.conf", ec);
+    return !pasta.empty() && fs::is_regular_file(pasta / "firebird.conf", ec) &&
+           fs::exists(pasta / "intl" / "libfbintl.so", ec);
 }
 
 }  // namespace

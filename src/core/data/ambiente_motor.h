@@ -31,7 +31,7 @@ struct AmbienteMotor {
 AmbienteMotor EscolheAmbienteMotor(const SituacaoMotor& s);
 
 // A raiz própria: a do programa instalado (<pasta do executável>/../lib/tceal/firebird) ou a
-// da compilação; "" quando nenhuma existe.
+// da compilação; "" quando nenhuma existe completa (firebird.conf e intl/libfbintl.so).
 std::string RaizPropriaMotor();
 
 // A pasta de travas comum (a do pacote e a de "make demo"/"make test").

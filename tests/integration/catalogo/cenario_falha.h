@@ -55,7 +55,10 @@ public:
     ResultadoTceal tceal(const std::string& argumentos) {
         if (!bancoAberto) inst.banco.conexao().fecha();
         if (eventosAbertos) inst.banco.conexaoEventos().abre();
-        std::string comando = ambiente + " " + binario() + " " + argumentos + " </dev/null 2>&1 >/dev/null";
+        // Com a base em uso, o tceal roda no modo padrão do motor (a configuração do sistema):
+        // um programa fora do modo compartilhado não abre a base que outro processo tem aberta.
+        std::string modo = bancoAberto || eventosAbertos ? "FIREBIRD=" TCEAL_FIREBIRD_MOTOR " " : "";
+        std::string comando = modo + ambiente + " " + binario() + " " + argumentos + " </dev/null 2>&1 >/dev/null";
         FILE* p = popen(comando.c_str(), "r");
         ResultadoTceal r;
         std::array<char, 4096> buf;
