@@ -40,7 +40,13 @@ fs::path raizModoPadrao(const fs::path& pasta, const fs::path& propria) {
     fs::path raiz = pasta / "raiz-padrao";
     fs::create_directories(raiz);
     std::ofstream(raiz / "firebird.conf") << "ServerMode = Super\n";
-    for (const char* item : {"plugins", "intl", "firebird.msg"}) fs::create_directory_symlink(propria / item, raiz / item);
+    for (const char* item : {"plugins", "firebird.msg"}) fs::create_symlink(fs::read_symlink(propria / item), raiz / item);
+    // A biblioteca intl não pode ser ligação simbólica (motor_embutido.cmake).
+    fs::create_directories(raiz / "intl");
+    fs::copy_file(propria / "intl" / "fbintl.conf", raiz / "intl" / "fbintl.conf");
+    std::error_code ec;
+    fs::create_hard_link(propria / "intl" / "libfbintl.so", raiz / "intl" / "libfbintl.so", ec);
+    if (ec) fs::copy_file(propria / "intl" / "libfbintl.so", raiz / "intl" / "libfbintl.so");
     return raiz;
 }
 
@@ -96,7 +102,7 @@ int main(int argc, char** argv) {
     }
 
     std::printf("\nGeração inteira, 6º bimestre, escala %d (melhor de %d):\n", escala, repeticoes);
-    std::printf("  modo padrão (Super, base de um processo só)      %7.2f s   1,00\n", melhorPadrao);
+    std::printf("  modo padrão (Super, base de um processo só)      %7.2f s   1.00\n", melhorPadrao);
     std::printf("  modo compartilhado (SuperClassic)                %7.2f s   %4.2f\n", melhorCompartilhado,
                 melhorCompartilhado / melhorPadrao);
     std::printf("  compartilhado, com outro processo na base aberta %7.2f s   %4.2f\n", melhorComJanela,

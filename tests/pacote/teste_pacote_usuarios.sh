@@ -2,7 +2,8 @@
 # O pacote instalado de verdade (dpkg -i) e usado por dois usuários comuns criados depois da
 # instalação, só com os passos do README: cada um monta a sua demonstração e gera a remessa,
 # um depois do outro e os dois ao mesmo tempo; depois os dois geram ao mesmo tempo sobre uma
-# instalação compartilhada, que termina íntegra (gfix -v -full). Precisa de root (instala o
+# instalação compartilhada, e um gera com a janela do outro aberta nela; a base termina
+# íntegra (gfix -v -full). Precisa de root (instala o
 # pacote e cria os usuários): sem root, ou com o pacote tceal já instalado na máquina, é pulado
 # (saída 77). No fim remove o pacote e os usuários.
 #   teste_pacote_usuarios.sh PASTA_DA_COMPILACAO
@@ -37,7 +38,9 @@ for p in tceal tceal-gui tceal-cria-demo; do
   [ "$(stat -c '%a %U %G' /usr/bin/$p)" = "2755 root tceal" ] || falha "/usr/bin/$p: $(stat -c '%a %U %G' /usr/bin/$p)"
 done
 [ "$(stat -c '%a %G' /var/lib/tceal/travas)" = "3777 tceal" ] || falha "pasta de travas: $(stat -c '%a %G' /var/lib/tceal/travas)"
+getfacl -p /var/lib/tceal/travas | grep -q '^default:group:tceal:rw-' || falha "pasta de travas sem a ACL do grupo tceal"
 grep -q '^d /var/lib/tceal/travas 3777 root tceal' /usr/lib/tmpfiles.d/tceal.conf || falha "tmpfiles.d sem a pasta de travas"
+grep -q '^a+ /var/lib/tceal/travas .*default:group:tceal:rw' /usr/lib/tmpfiles.d/tceal.conf || falha "tmpfiles.d sem a ACL"
 grep -q '^ServerMode = SuperClassic' /usr/lib/tceal/firebird/firebird.conf || falha "raiz do motor sem o modo compartilhado"
 [ -e /usr/lib/tceal/firebird/plugins/libEngine12.so ] || falha "raiz do motor sem os plugins"
 
@@ -78,6 +81,22 @@ gera "$u2" compartilhada "--pasta $comp" & p2=$!
 wait $p1 $p2
 igual "$(remessa "$u1" compartilhada)" "$(remessa "$u1" remessas)"
 igual "$(remessa "$u2" compartilhada)" "$(remessa "$u1" remessas)"
+# A janela aberta por um usuário na instalação compartilhada (ela mantém a conexão) enquanto o
+# outro gera; SIGTERM fecha a janela normalmente.
+como "$u1" "QT_QPA_PLATFORM=offscreen tceal-gui --pasta $comp" >"$tmp/gui.log" 2>&1 &
+janela=$!
+gui=""
+for _ in $(seq 300); do
+  gui=$(pgrep -u "$u1" -x tceal-gui || true)
+  [ -n "$gui" ] && ls -l "/proc/$gui/fd" 2>/dev/null | grep -q "$comp/ARQ2017/KOVA2017.FDB" && break
+  sleep 0.1
+done
+ls -l "/proc/$gui/fd" 2>/dev/null | grep -q "$comp/ARQ2017/KOVA2017.FDB" || { cat "$tmp/gui.log"; falha "o tceal-gui não abriu a base"; }
+gera "$u2" com_janela "--pasta $comp"
+igual "$(remessa "$u2" com_janela)" "$(remessa "$u1" remessas)"
+[ -n "$gui" ] && kill -TERM "$gui"
+wait "$janela" || falha "o tceal-gui não terminou bem: $(cat "$tmp/gui.log")"
+
 saida_gfix=$(FIREBIRD=/usr/lib/tceal/firebird FIREBIRD_LOCK=/var/lib/tceal/travas \
   gfix -v -full -user SYSDBA "$comp/ARQ2017/KOVA2017.FDB" 2>&1) || falha "gfix: $saida_gfix"
 [ -z "$saida_gfix" ] || falha "gfix -v -full: $saida_gfix"
