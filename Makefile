@@ -12,6 +12,7 @@ all: build
 
 deps:
 	@scripts/instalar-dependencias.sh
+	@scripts/pasta-travas.sh
 
 configure: deps
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -10,6 +10,7 @@ pacotes=(
   firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2
   qt6-base-dev qt6-translations-l10n fonts-dejavu-core poppler-utils
   dpkg-dev lintian
+  acl
 )
 
 faltam=()

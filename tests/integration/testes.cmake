@@ -59,7 +59,8 @@ endif()
 # Catálogo de falhas: cada linha roda o tceal de verdade sobre uma base de verdade.
 tceal_teste(teste_catalogo_falhas integration/catalogo/teste_catalogo_falhas.cpp)
 target_include_directories(teste_catalogo_falhas PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/integration/geracao)
-target_compile_definitions(teste_catalogo_falhas PRIVATE TCEAL_BIN="$<TARGET_FILE:tceal>")
+target_compile_definitions(teste_catalogo_falhas PRIVATE TCEAL_BIN="$<TARGET_FILE:tceal>"
+  TCEAL_FIREBIRD_MOTOR="${TCEAL_FIREBIRD_MOTOR}")
 add_dependencies(teste_catalogo_falhas tceal)
 tceal_teste(teste_janelas_vinculos integration/manutencao/teste_janelas_vinculos.cpp)
 target_include_directories(teste_janelas_vinculos PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/integration/geracao)
@@ -71,3 +72,8 @@ target_link_libraries(teste_conferencia PRIVATE tceal_demo)
 tceal_teste(teste_cria_demo integration/cli/teste_cria_demo.cpp)
 target_compile_definitions(teste_cria_demo PRIVATE TCEAL_CRIA_DEMO="$<TARGET_FILE:tceal-cria-demo>")
 add_dependencies(teste_cria_demo tceal-cria-demo)
+# Uma base local usada por vários processos ao mesmo tempo (modo compartilhado do motor).
+tceal_teste(teste_uso_simultaneo integration/cli/teste_uso_simultaneo.cpp)
+target_compile_definitions(teste_uso_simultaneo PRIVATE TCEAL_BIN="$<TARGET_FILE:tceal>"
+  TCEAL_CRIA_DEMO="$<TARGET_FILE:tceal-cria-demo>")
+add_dependencies(teste_uso_simultaneo tceal tceal-cria-demo)

@@ -6,6 +6,7 @@
 #include <clocale>
 #include <map>
 
+#include "data/ambiente_motor.h"
 #include "data/erro_banco.h"
 #include "text/rotinas_texto.h"
 
@@ -41,6 +42,7 @@ Firebird::IMaster* carregaBibliotecaCliente(std::string_view nomeDll) {
     if (achada != carregadas.end()) return achada->second;
 
     caracteresDoSistemaEmUtf8();
+    PreparaAmbienteMotor();
     void* biblioteca = arquivo.empty() ? nullptr : dlopen(arquivo.c_str(), RTLD_NOW);
     if (!biblioteca) throw ErroBibliotecaCliente(arquivo);
     // Cliente anterior à versão 3 não tem a interface mestra: é como se não carregasse.

@@ -2,6 +2,7 @@
 target_sources(core PRIVATE
   data/erro_banco.cpp
   data/biblioteca_cliente.cpp
+  data/ambiente_motor.cpp
   data/status_firebird.cpp
   data/conexao_firebird.cpp
   data/transacao.cpp
@@ -15,3 +16,4 @@ target_sources(core PRIVATE
   data/mensagens_conexao.cpp
   data/tdm.cpp)
 target_sources(core PRIVATE data/anexo_cancelavel.cpp)
+include(${CMAKE_CURRENT_LIST_DIR}/motor_embutido.cmake)

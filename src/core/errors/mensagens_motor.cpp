@@ -26,11 +26,13 @@ constexpr LinhaMotor kMotor[] = {
      "A base de dados está em uso por outro programa (outra geração, o KOVA ou um servidor Firebird) e não pode "
      "ser aberta agora.\rFeche o outro programa, ou espere a outra geração terminar, e tente de novo."},
     {335544992,
-     "O Firebird não conseguiu usar a pasta das suas travas (/tmp/firebird, ou a da variável FIREBIRD_LOCK).\r"
+     "O Firebird não conseguiu usar a pasta das suas travas (/var/lib/tceal/travas, ou /tmp/firebird, ou a da "
+     "variável FIREBIRD_LOCK).\r"
      "Dê a este usuário permissão de gravação nessa pasta (ou rode o programa com o usuário que a criou) e tente "
      "de novo."},
     {335544373,
-     "O Firebird não conseguiu usar a pasta das suas travas (/tmp/firebird, ou a da variável FIREBIRD_LOCK) ou o "
+     "O Firebird não conseguiu usar a pasta das suas travas (/var/lib/tceal/travas, ou /tmp/firebird, ou a da "
+     "variável FIREBIRD_LOCK) ou o "
      "arquivo da base de dados: o sistema operacional negou o acesso.\rDê a este usuário permissão de gravação "
      "nessa pasta e no arquivo da base de dados e tente de novo."},
     {335544565,

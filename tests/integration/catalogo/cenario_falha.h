@@ -63,7 +63,10 @@ public:
     ResultadoTceal tceal(const std::string& argumentos) {
         if (!bancoAberto) inst.banco.conexao().fecha();
         if (eventosAbertos) inst.banco.conexaoEventos().abre();
-        const std::string comando = ambiente + " exec " +
+        // Com a base em uso, o tceal roda no modo padrão do motor (a configuração do sistema):
+        // um programa fora do modo compartilhado não abre a base que outro processo tem aberta.
+        const std::string modo = bancoAberto || eventosAbertos ? "FIREBIRD=" TCEAL_FIREBIRD_MOTOR " " : "";
+        const std::string comando = modo + ambiente + " exec " +
                                     (comoNinguem ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "") +
                                     binario() + " " + argumentos;
         const std::filesystem::path linhas = std::filesystem::path(pasta()) / "stdout.txt";

@@ -66,7 +66,21 @@ std::string kovaLocal(CenarioFalha& c, const std::string& ano, const std::string
 }
 
 std::string trocaBase(CenarioFalha& c, const std::string& conteudo) {
+    // Fechada antes: no modo compartilhado, sobrescrever a base que este processo tem aberta
+    // derrubaria o motor deste processo, não o do tceal.
+    c.inst.banco.conexao().fecha();
     std::ofstream(c.inst.banco.caminho(), std::ios::binary | std::ios::trunc) << conteudo;
+    return gerar02(c);
+}
+
+// A página de cabeçalho fica e as seguintes viram lixo: o motor abre o arquivo e acha as
+// páginas do sistema corrompidas.
+std::string corrompeBase(CenarioFalha& c) {
+    c.inst.banco.conexao().fecha();
+    std::fstream base(c.inst.banco.caminho(), std::ios::binary | std::ios::in | std::ios::out);
+    base.seekp(8192);
+    base << std::string(65536, 'x');
+    base.close();
     return gerar02(c);
 }
 
@@ -233,7 +247,7 @@ const std::vector<Falha>& catalogo() {
          },
          4, {"Erro na Base de Dados: Um arquivo DLL necessário", "(libnao_existe.so)"}},
         // Base de dados
-        {"BaseCorrompida", [](CenarioFalha& c) { return trocaBase(c, std::string(65536, 'x')); }, 4,
+        {"BaseCorrompida", corrompeBase, 4,
          {"A base de dados está corrompida.", "Restaure a base de dados", "Base de dados: "}},
         {"BaseCortada",
          [](CenarioFalha& c) {
