@@ -59,5 +59,6 @@ add_dependencies(teste_catalogo_falhas tceal)
 tceal_teste(teste_janelas_vinculos integration/manutencao/teste_janelas_vinculos.cpp)
 target_include_directories(teste_janelas_vinculos PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/integration/geracao)
 # Conferência da remessa: as regras sobre cópias editadas das remessas da demonstração.
-tceal_teste(teste_conferencia integration/conferencia/teste_conferencia_pasta.cpp)
+tceal_teste(teste_conferencia integration/conferencia/teste_conferencia_pasta.cpp
+  integration/conferencia/teste_conferencia_contas.cpp)
 target_link_libraries(teste_conferencia PRIVATE tceal_demo)

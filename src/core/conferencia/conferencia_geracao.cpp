@@ -6,7 +6,9 @@
 #include <cstring>
 #include <filesystem>
 
+#include "conferencia/confere_continuidade.h"
 #include "conferencia/confere_pasta.h"
+#include "config/caminho_base.h"
 #include "conferencia/problemas_conferencia.h"
 #include "erros.h"
 #include "generation/cancelamento.h"
@@ -47,16 +49,27 @@ void acrescentaLogDaGeracao(Gerador& g, ProblemasConferencia& problemas) {
         problemas.acrescenta(log.texto("ARQUIVO"), log.texto("TIPOERRO"), log.texto("PROBLEMA"), log.texto("CORRECAO"));
 }
 
+// A remessa do bimestre anterior na pasta de saída escolhida, como a geração a grava
+// (a pasta digitada seguida de BIM<p-1><ano>); vazia quando não há.
+fs::path anteriorNaSaida(const std::string& saida, const fs::path& gerada) {
+    const std::string nome = NomeDaPastaAnterior(gerada);
+    if (saida.empty() || nome.empty()) return {};
+    const fs::path anterior = CaminhoNativo(saida + nome);
+    return fs::is_directory(anterior) ? anterior : fs::path();
+}
+
 }  // namespace
 
 FimGeracao ConfereGeracao(Gerador& g, EscolhasGeracao e, ProblemasConferencia& problemas) {
     PastaPrivada pasta;
+    const std::string saida = e.local;
     e.local = pasta.caminho().string() + "/";
     e.conferencia = true;
     const FimGeracao fim = ExecutaGeracao(g, e);
     if (fim != FimGeracao::Sucesso && fim != FimGeracao::Indicativos && fim != FimGeracao::Impeditivos) return fim;
     acrescentaLogDaGeracao(g, problemas);
-    if (!ConferePasta(pasta.caminho() / g.Pasta.substr(0, g.Pasta.size() - 1), problemas)) return FimGeracao::Cancelada;
+    const fs::path gerada = pasta.caminho() / g.Pasta.substr(0, g.Pasta.size() - 1);
+    if (!ConferePasta(gerada, problemas, anteriorNaSaida(saida, gerada), false)) return FimGeracao::Cancelada;
     return fim;
 }
 
