@@ -1,7 +1,10 @@
-// Conferência da pasta de uma remessa (forma, presença e referências) do 6º bimestre da
-// demonstração em escala (100 por padrão), contra duas bases medidas na mesma execução: a
-// leitura crua dos mesmos bytes e a análise deles pelo libxml2 sozinho (SAX sem nada a
-// fazer). No fim, as razões.
+// Conferência da pasta de uma remessa (forma, presença, referências, contas que fecham e
+// continuidade) do 6º bimestre da demonstração em escala (100 por padrão), com a remessa do
+// 5º bimestre ao lado, contra duas bases medidas na mesma execução: a leitura crua dos mesmos
+// bytes e a análise deles pelo libxml2 sozinho (SAX sem nada a fazer). Os mesmos arquivos
+// são os da pasta conferida e os que a continuidade lê da anterior (o balancete de
+// verificação, os cadastros e o InfoRemessa.xml). No fim, as razões, também contra a análise
+// só dos arquivos da pasta conferida.
 //
 //   bench_conferencia [escala]
 #include <benchmark/benchmark.h>
@@ -17,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "conferencia/confere_continuidade.h"
 #include "conferencia/confere_pasta.h"
 #include "conferencia/problemas_conferencia.h"
 #include "config/pasta_configuracao.h"
@@ -34,8 +38,9 @@ namespace fs = std::filesystem;
 using bench::InteracaoMuda;
 
 fs::path remessa;
-std::vector<fs::path> arquivos;
-double segundosBytes = 0, segundosLibxml = 0, segundosConferencia = 0;
+std::vector<fs::path> arquivos;  // os da pasta conferida e, no fim, os lidos da anterior
+std::size_t arquivosDaPasta = 0;
+double segundosBytes = 0, segundosLibxml = 0, segundosLibxmlPasta = 0, segundosConferencia = 0;
 int rodadasBytes = 0, rodadasLibxml = 0, rodadasConferencia = 0;
 
 double agora() {
@@ -62,7 +67,9 @@ void Libxml2Sozinho(benchmark::State& estado) {
     std::vector<char> bloco(1 << 18);
     for (auto _ : estado) {
         double inicio = agora();
-        for (const fs::path& a : arquivos) {
+        for (std::size_t i = 0; i < arquivos.size(); ++i) {
+            if (i == arquivosDaPasta) segundosLibxmlPasta += agora() - inicio;
+            const fs::path& a = arquivos[i];
             xmlSAXHandler sax;
             std::memset(&sax, 0, sizeof sax);
             sax.initialized = XML_SAX2_MAGIC;
@@ -77,6 +84,7 @@ void Libxml2Sozinho(benchmark::State& estado) {
             }
             xmlFreeParserCtxt(ctxt);
         }
+        if (arquivosDaPasta == arquivos.size()) segundosLibxmlPasta += agora() - inicio;
         segundosLibxml += agora() - inicio, ++rodadasLibxml;
     }
 }
@@ -95,7 +103,7 @@ BENCHMARK(LeituraDosBytes)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(Libxml2Sozinho)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(ConferenciaDaPasta)->Unit(benchmark::kMillisecond)->MinTime(2);
 
-// A demonstração em escala e a geração do 6º bimestre da prefeitura.
+// A demonstração em escala e a geração do 5º e do 6º bimestre da prefeitura, lado a lado.
 fs::path preparaRemessa(const fs::path& pasta, int escala) {
     demo::criaDemo(pasta, escala);
     fs::create_directories(pasta / "SAIDA");
@@ -103,15 +111,23 @@ fs::path preparaRemessa(const fs::path& pasta, int escala) {
     InteracaoMuda ui;
     TDM dm(ui);
     dm.Conexao.abre();
-    Gerador g(dm.Conexao, ui);
-    g.ConexaoEventos = &dm.ConexaoPCASP, g.cdsEventos = &dm.cdsEventos;
-    EscolhasGeracao e;
-    e.referencia = "06 - BIMESTRE";
-    e.entidade = "00001 - PREFEITURA";
-    e.local = (pasta / "SAIDA").string() + "/";
-    ExecutaGeracao(g, e);
+    for (const char* referencia : {"05 - BIMESTRE", "06 - BIMESTRE"}) {
+        Gerador g(dm.Conexao, ui);
+        g.ConexaoEventos = &dm.ConexaoPCASP, g.cdsEventos = &dm.cdsEventos;
+        EscolhasGeracao e;
+        e.referencia = referencia;
+        e.entidade = "00001 - PREFEITURA";
+        e.local = (pasta / "SAIDA").string() + "/";
+        ExecutaGeracao(g, e);
+    }
     return pasta / "SAIDA" / "BIM062017";
 }
+
+// Os arquivos da remessa anterior que a continuidade lê.
+const char* const kLidosDaAnterior[] = {"InfoRemessa.xml",     "BalanceteVerificacao.xml", "Orgao.xml",
+                                        "UndOrcamentaria.xml", "Funcao.xml",               "SubFuncao.xml",
+                                        "Programa.xml",        "ProjAtividade.xml",        "RecursoVinculado.xml",
+                                        "RubricasRecDesp.xml", "AtribContContabeis.xml",   "Credor.xml"};
 
 }  // namespace
 
@@ -122,16 +138,29 @@ int main(int argc, char** argv) {
     remessa = preparaRemessa(pasta, escala);
     std::uintmax_t bytes = 0;
     for (const auto& e : fs::directory_iterator(remessa)) arquivos.push_back(e.path()), bytes += e.file_size();
-    std::printf("%zu arquivos, %.1f MB\n", arquivos.size(), double(bytes) / 1e6);
+    arquivosDaPasta = arquivos.size();
+    const fs::path anterior = PastaAnteriorVizinha(remessa);
+    if (anterior.empty()) std::printf("sem a remessa anterior ao lado!\n");
+    std::uintmax_t bytesAnterior = 0;
+    for (const char* nome : kLidosDaAnterior)
+        if (fs::exists(anterior / nome)) arquivos.push_back(anterior / nome), bytesAnterior += fs::file_size(anterior / nome);
+    std::printf("%zu arquivos, %.1f MB; da anterior, %zu arquivos, %.1f MB\n", arquivosDaPasta, double(bytes) / 1e6,
+                arquivos.size() - arquivosDaPasta, double(bytesAnterior) / 1e6);
+    {
+        ProblemasConferencia problemas;
+        ConferePasta(remessa, problemas);
+        std::printf("problemas da conferência: %zu\n", std::size_t(problemas.log().quantidade()));
+    }
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
     const double b = segundosBytes / rodadasBytes, x = segundosLibxml / rodadasLibxml,
-                 c = segundosConferencia / rodadasConferencia;
-    std::printf("\nconferência %.3f s; leitura dos bytes %.3f s (razão %.1f); libxml2 sozinho %.3f s (razão %.2f)\n", c,
-                b, c / b, x, c / x);
+                 xp = segundosLibxmlPasta / rodadasLibxml, c = segundosConferencia / rodadasConferencia;
+    std::printf("\nconferência %.3f s; leitura dos bytes %.3f s (razão %.1f); libxml2 sozinho %.3f s (razão %.2f); "
+                "libxml2 só na pasta conferida %.3f s (razão %.2f)\n",
+                c, b, c / b, x, c / x, xp, c / xp);
     std::error_code ignorado;
     fs::remove_all(pasta, ignorado);
     return 0;
