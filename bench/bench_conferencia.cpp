@@ -3,15 +3,17 @@
 // 5º bimestre ao lado, contra duas bases medidas na mesma execução: a leitura crua dos mesmos
 // bytes e a análise deles pelo libxml2 sozinho (SAX sem nada a fazer). Os mesmos arquivos
 // são os da pasta conferida e os que a continuidade lê da anterior (o balancete de
-// verificação, os cadastros e o InfoRemessa.xml). No fim, as razões, também contra a análise
-// só dos arquivos da pasta conferida.
+// verificação, os cadastros e o InfoRemessa.xml). No fim, as razões (em tempo de processador),
+// também contra a análise só dos arquivos da pasta conferida; e, à parte, quanto as regras de
+// contas e de continuidade somam à leitura da conferência (elementos e valores de cada
+// registro, sem regra nenhuma).
 //
 //   bench_conferencia [escala]
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
 
 #include <unistd.h>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "conferencia/confere_contas.h"
 #include "conferencia/confere_continuidade.h"
 #include "conferencia/confere_pasta.h"
 #include "conferencia/problemas_conferencia.h"
@@ -28,6 +31,7 @@
 #include "data/tdm.h"
 #include "generation/execucao.h"
 #include "generation/gerador.h"
+#include "generation/tabela_geradores.h"
 #include "interacao_bench.h"
 
 namespace {
@@ -41,11 +45,70 @@ fs::path remessa;
 std::vector<fs::path> arquivos;  // os da pasta conferida e, no fim, os lidos da anterior
 std::size_t arquivosDaPasta = 0;
 double segundosBytes = 0, segundosLibxml = 0, segundosLibxmlPasta = 0, segundosConferencia = 0;
-int rodadasBytes = 0, rodadasLibxml = 0, rodadasConferencia = 0;
+double segundosLeitura = 0, segundosContas = 0;
+int rodadasBytes = 0, rodadasLibxml = 0, rodadasConferencia = 0, rodadasLeitura = 0, rodadasContas = 0;
 
+// Tempo de processador do processo (usuário e sistema): numa máquina dividida com outras
+// compilações, o tempo de relógio mede sobretudo a espera pela vez.
 double agora() {
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
+    timespec t;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// Os arquivos da pasta conferida na ordem da geração (a das regras de contas).
+std::vector<std::pair<std::string, fs::path>> naOrdem() {
+    std::vector<std::pair<std::string, fs::path>> r;
+    for (const LinhaGerador& linha : TabelaGeradores()) {
+        std::string nome = linha.arquivo;
+        nome = nome.substr(0, nome.rfind('.')) + ".xml";
+        if (fs::exists(remessa / nome)) r.emplace_back(nome, remessa / nome);
+    }
+    return r;
+}
+
+// Leitura pela conferência (elementos e valores de cada registro) que só entrega os registros
+// às regras de contas e de continuidade, quando há; sem elas, a leitura sozinha.
+class LeitorContas : public LeitorRemessa {
+public:
+    ConfereContas* contas = nullptr;
+    ConfereContinuidade* continuidade = nullptr;
+    void raiz(const std::string&) override {}
+    void registro(const std::string&, std::span<const ElementoLido> elementos, int linha) override {
+        if (contas) contas->registro(elementos), continuidade->registro(elementos, linha);
+    }
+};
+
+void leituraComContas(bool comContas) {
+    ProblemasConferencia problemas;
+    ConfereContas contas(problemas);
+    ConfereContinuidade continuidade(remessa, PastaAnteriorVizinha(remessa), false, problemas);
+    LeitorContas leitor;
+    if (comContas) leitor.contas = &contas, leitor.continuidade = &continuidade;
+    for (const auto& [nome, caminho] : naOrdem()) {
+        if (comContas) contas.comecaArquivo(nome), continuidade.comecaArquivo(nome);
+        const bool completo = LeArquivoRemessa(caminho, leitor).bemFormado;
+        if (comContas) contas.terminaArquivo(completo), continuidade.terminaArquivo(completo);
+    }
+    contas.fecha();
+    continuidade.fecha();
+}
+
+void LeituraDaRemessa(benchmark::State& estado) {
+    for (auto _ : estado) {
+        double inicio = agora();
+        leituraComContas(false);
+        segundosLeitura += agora() - inicio, ++rodadasLeitura;
+    }
+}
+
+// As regras de contas e de continuidade sozinhas sobre a leitura (a anterior lida inclusive).
+void LeituraComContas(benchmark::State& estado) {
+    for (auto _ : estado) {
+        double inicio = agora();
+        leituraComContas(true);
+        segundosContas += agora() - inicio, ++rodadasContas;
+    }
 }
 
 void LeituraDosBytes(benchmark::State& estado) {
@@ -102,6 +165,8 @@ void ConferenciaDaPasta(benchmark::State& estado) {
 BENCHMARK(LeituraDosBytes)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(Libxml2Sozinho)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(ConferenciaDaPasta)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(LeituraDaRemessa)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(LeituraComContas)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // A demonstração em escala e a geração do 5º e do 6º bimestre da prefeitura, lado a lado.
 fs::path preparaRemessa(const fs::path& pasta, int escala) {
@@ -161,6 +226,10 @@ int main(int argc, char** argv) {
     std::printf("\nconferência %.3f s; leitura dos bytes %.3f s (razão %.1f); libxml2 sozinho %.3f s (razão %.2f); "
                 "libxml2 só na pasta conferida %.3f s (razão %.2f)\n",
                 c, b, c / b, x, c / x, xp, c / xp);
+    const double l = segundosLeitura / rodadasLeitura, k = segundosContas / rodadasContas;
+    std::printf("leitura da conferência sem regras %.3f s (razão %.2f do libxml2); com as regras de contas e de "
+                "continuidade %.3f s (razão %.2f da leitura, %.2f do libxml2)\n",
+                l, l / x, k, k / l, k / x);
     std::error_code ignorado;
     fs::remove_all(pasta, ignorado);
     return 0;

@@ -79,10 +79,20 @@ void ConfereContas::soma(Total& total, std::optional<std::int64_t> valor) {
 
 void ConfereContas::comecaArquivo(const std::string& arquivo) {
     arquivo_ = arquivo;
+    static const std::pair<const char*, Lendo> kLidos[] = {
+        {"BalanceteVerificacao.xml", Lendo::Verificacao}, {"BalanceteDespesa.xml", Lendo::Despesa},
+        {"Empenho.xml", Lendo::Empenhos},                 {"LancamentosEmpenho.xml", Lendo::Lancamentos},
+        {"Liquidacao.xml", Lendo::Liquidacoes},
+        {"Pagamento.xml", Lendo::Pagamentos},             {"BalanceteReceita.xml", Lendo::BalanceteReceita},
+        {"Receita.xml", Lendo::Receita}};
+    lendo_ = Lendo::Outro;
+    for (const auto& [nome, lendo] : kLidos)
+        if (arquivo == nome) lendo_ = lendo;
     if (arquivo == "BalanceteVerificacao.xml")
         debitoPeriodo_ = creditoPeriodo_ = debitoAte_ = creditoAte_ = Total{0, true};
     if (arquivo == "BalanceteDespesa.xml") empenhado_.lido = liquidado_.lido = pago_.lido = true;
-    if (arquivo == "Empenho.xml") empenhos_.lido = true;
+    if (arquivo == "Empenho.xml") empenhos_.lido = empenhosDoPeriodo_.lido = true;
+    if (arquivo == "LancamentosEmpenho.xml") lancamentos_.lido = true;
     if (arquivo == "Liquidacao.xml") liquidacoes_.lido = true;
     if (arquivo == "Pagamento.xml") pagamentos_.lido = true;
 }
@@ -94,20 +104,28 @@ void ConfereContas::terminaArquivo(bool completo) {
     }
     // Um arquivo lido pela metade não tem totais.
     if (arquivo_ == "BalanceteDespesa.xml") empenhado_.lido = liquidado_.lido = pago_.lido = false;
-    if (arquivo_ == "Empenho.xml") empenhos_.lido = false;
+    if (arquivo_ == "Empenho.xml") empenhos_.lido = empenhosDoPeriodo_.lido = false;
+    if (arquivo_ == "LancamentosEmpenho.xml") lancamentos_.lido = false;
     if (arquivo_ == "Liquidacao.xml") liquidacoes_.lido = false;
     if (arquivo_ == "Pagamento.xml") pagamentos_.lido = false;
     if (arquivo_ == "BalanceteReceita.xml") receitaDoBalancete_.clear();
 }
 
 void ConfereContas::registro(std::span<const ElementoLido> elementos) {
-    if (arquivo_ == "BalanceteVerificacao.xml") verificacao(elementos);
-    else if (arquivo_ == "BalanceteDespesa.xml") despesa(elementos);
-    else if (arquivo_ == "Empenho.xml") execucao(elementos, empenhos_, false);
-    else if (arquivo_ == "Liquidacao.xml") execucao(elementos, liquidacoes_, true);
-    else if (arquivo_ == "Pagamento.xml") execucao(elementos, pagamentos_, true);
-    else if (arquivo_ == "BalanceteReceita.xml") balanceteReceita(elementos);
-    else if (arquivo_ == "Receita.xml") receita(elementos);
+    switch (lendo_) {
+    case Lendo::Outro: break;
+    case Lendo::Verificacao: verificacao(elementos); break;
+    case Lendo::Despesa: despesa(elementos); break;
+    case Lendo::Empenhos:
+        execucao(elementos, empenhos_, false);
+        empenhoDoPeriodo(elementos);
+        break;
+    case Lendo::Lancamentos: execucao(elementos, lancamentos_, false); break;
+    case Lendo::Liquidacoes: execucao(elementos, liquidacoes_, true); break;
+    case Lendo::Pagamentos: execucao(elementos, pagamentos_, true); break;
+    case Lendo::BalanceteReceita: balanceteReceita(elementos); break;
+    case Lendo::Receita: receita(elementos); break;
+    }
 }
 
 std::optional<std::int64_t> ConfereContas::centavos(std::span<const ElementoLido> elementos, std::string_view campo) {
@@ -168,6 +186,24 @@ void ConfereContas::execucao(std::span<const ElementoLido> elementos, Total& tot
     soma(total, valor && sinal && *sinal == "-" ? std::optional(-*valor) : valor);
 }
 
+// Um empenho com data no bimestre do registro (1 a 6: os meses 2b-1 e 2b do exercício); na
+// prestação de contas, nenhum (a comparação com os lançamentos não vale).
+void ConfereContas::empenhoDoPeriodo(std::span<const ElementoLido> elementos) {
+    const std::string* bimestre = CampoDoRegistro(elementos, "Bimestre");
+    const std::string* data = CampoDoRegistro(elementos, "DataEmpenho");
+    const std::string* exercicio = CampoDoRegistro(elementos, "Exercicio");
+    if (!bimestre || bimestre->size() != 1 || (*bimestre)[0] < '1' || (*bimestre)[0] > '6') {
+        empenhosDoPeriodo_.lido = false;
+        return;
+    }
+    if (!data || data->size() != 10 || !exercicio || data->substr(6) != *exercicio) return;
+    const int mes = ((*data)[3] - '0') * 10 + ((*data)[4] - '0'), ultimo = 2 * ((*bimestre)[0] - '0');
+    if (mes != ultimo && mes != ultimo - 1) return;
+    const auto valor = centavos(elementos, "Valor");
+    const std::string* sinal = CampoDoRegistro(elementos, "Sinal");
+    soma(empenhosDoPeriodo_, valor && sinal && *sinal == "-" ? std::optional(-*valor) : valor);
+}
+
 void ConfereContas::balanceteReceita(std::span<const ElementoLido> elementos) {
     const std::string* codigo = CampoDoRegistro(elementos, "CodContaReceita");
     const auto realizada = centavos(elementos, "ReceitaRealizada"),
@@ -225,6 +261,7 @@ void ConfereContas::confereEquilibrio() {
 
 void ConfereContas::fecha() {
     comparaTotal(Regra::EmpenhadoNoBalancete, empenhos_, empenhado_);
+    comparaTotal(Regra::LancamentosDoPeriodo, lancamentos_, empenhosDoPeriodo_);
     comparaTotal(Regra::LiquidadoNoBalancete, liquidacoes_, liquidado_);
     comparaTotal(Regra::PagoNoBalancete, pagamentos_, pago_);
 }

@@ -53,17 +53,26 @@ private:
     void confereEquilibrio();
     void despesa(std::span<const ElementoLido> elementos);
     void execucao(std::span<const ElementoLido> elementos, Total& total, bool soDoExercicio);
+    void empenhoDoPeriodo(std::span<const ElementoLido> elementos);
     void balanceteReceita(std::span<const ElementoLido> elementos);
     void receita(std::span<const ElementoLido> elementos);
     void comparaTotal(Regra regra, const Total& detalhe, const Total& balancete);
     std::optional<std::int64_t> centavos(std::span<const ElementoLido> elementos, std::string_view campo);
 
+    // O arquivo corrente, pelo que se faz com os seus registros.
+    enum class Lendo {
+        Outro, Verificacao, Despesa, Empenhos, Lancamentos, Liquidacoes, Pagamentos, BalanceteReceita, Receita
+    };
+
     ProblemasConferencia& problemas_;
     std::string arquivo_;
+    Lendo lendo_ = Lendo::Outro;
     // Balancete de verificação: contas de nível 1, no período e até o fim dele.
     Total debitoPeriodo_, creditoPeriodo_, debitoAte_, creditoAte_;
     // Balancete da despesa e arquivos de detalhe.
     Total empenhado_, liquidado_, pago_, empenhos_, liquidacoes_, pagamentos_;
+    // Os empenhos de Empenho.xml com data no bimestre do registro (1 a 6) e os lançamentos.
+    Total empenhosDoPeriodo_, lancamentos_;
     // Balancete da receita por código (o primeiro registro de cada código).
     std::map<std::string, ReceitaDoBalancete> receitaDoBalancete_;
 };

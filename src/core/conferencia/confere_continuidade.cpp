@@ -189,6 +189,7 @@ void ConfereContinuidade::comecaArquivo(const std::string& arquivo) {
     arquivo_ = arquivo;
     declara_.clear();
     usos_.clear();
+    saldos_ = ativa_ && balanceteAnterior_ && arquivo == "BalanceteVerificacao.xml";
     if (!ativa_) return;
     for (auto& [chave, codigos] : faltando_)
         if (chave.first == arquivo) declara_.push_back(chave);
@@ -207,7 +208,7 @@ void ConfereContinuidade::registro(std::span<const ElementoLido> elementos, int 
         if (!codigos.empty()) codigos.erase(codigo(elementos, chave.second));
     }
     for (const RegraConferencia* r : usos_) confereUso(*r, elementos, linha);
-    if (arquivo_ == "BalanceteVerificacao.xml" && balanceteAnterior_) confereSaldo(elementos);
+    if (saldos_) confereSaldo(elementos);
 }
 
 // Um código usado que a remessa anterior declarava e esta não declara mais: um problema por

@@ -70,6 +70,7 @@ private:
     std::string arquivo_;
     std::map<std::string, Conta> contasAnteriores_;
     bool balanceteAnterior_ = false;
+    bool saldos_ = false;  // o arquivo corrente é o balancete de verificação, a conferir
     std::vector<Diferenca> diferencas_;
     // Códigos que a remessa anterior declarava e esta ainda não declarou; depois do arquivo
     // declarante, os que esta deixou de declarar.

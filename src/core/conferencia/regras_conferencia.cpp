@@ -189,6 +189,16 @@ const std::vector<RegraConferencia> kRegras = {
      .condicao = "Só os pagamentos cujo NumEmpenho é do ano de Exercicio (com sinal). Vale nas condições do "
                  "empenhado, com a entidade de cada rateio igual à da ficha do empenho e nenhum pagamento de "
                  "empenho do tipo RD."},
+    {.arquivos = "LancamentosEmpenho.xml",
+     .regra = Regra::LancamentosDoPeriodo,
+     .tipo = 'I',
+     .problema = "{arquivo}: os lançamentos do período somam {valor}; os empenhos de {declarante} com data no "
+                 "período somam {esperado}.",
+     .correcao = kMesmaGeracao,
+     .declarante = "Empenho.xml",
+     .condicao = "Bimestres 1 a 6: os dois arquivos têm os mesmos movimentos de empenho (sem os do tipo RD, com "
+                 "sinal), um os do período, o outro os do exercício até o fim do período, cada um com a sua data. "
+                 "Na prestação de contas (7) as datas são do usuário, e o arquivo não as diz."},
     {.arquivos = "Receita.xml",
      .regra = Regra::ReceitaRealizada,
      .tipo = 'I',

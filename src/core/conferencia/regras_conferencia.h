@@ -32,6 +32,7 @@ enum class Regra {
     EmpenhadoNoBalancete,     // Empenho.xml contra o ValorEmpenhado do balancete
     LiquidadoNoBalancete,     // Liquidacao.xml contra o ValorLiquidado
     PagoNoBalancete,          // Pagamento.xml contra o ValorPago
+    LancamentosDoPeriodo,     // LancamentosEmpenho.xml contra os empenhos do período
     ReceitaRealizada,         // Receita.xml contra a receita realizada do balancete da receita
     ReceitaDoBimestre,        // Receita.xml contra a receita dos dois meses do período
 

@@ -218,6 +218,15 @@ std::vector<Caso> casosDasContas() {
              return "Empenho.xml\tIndicativo\tEmpenho.xml: os empenhos somam " + texto(s + 100) +
                     "; o ValorEmpenhado de BalanceteDespesa.xml soma " + texto(s) + ".\n";
          }},
+        {"LancamentosContraOsEmpenhosDoPeriodo", "LancamentosEmpenho",
+         somaNoPrimeiro("LancamentosEmpenho", "Valor", 100),
+         [](const fs::path& o) {
+             std::int64_t s = 0;
+             for (const Registro& r : registros(teste::LeArquivo(o / "LancamentosEmpenho.xml"), "LancamentosEmpenho"))
+                 s += (valorEm(r.texto, "Sinal") == "-" ? -1 : 1) * centavos(valorEm(r.texto, "Valor"));
+             return "LancamentosEmpenho.xml\tIndicativo\tLancamentosEmpenho.xml: os lançamentos do período somam " +
+                    texto(s + 100) + "; os empenhos de Empenho.xml com data no período somam " + texto(s) + ".\n";
+         }},
         {"LiquidacoesContraOBalancete", "Liquidacao", somaNoPrimeiro("Liquidacao", "Valor", 100),
          [](const fs::path& o) {
              const std::int64_t s = soma(o, "BalanceteDespesa", "ValorLiquidado");
@@ -292,7 +301,7 @@ bool daRegra(const std::string& problema, std::initializer_list<Regra> regras) {
 const std::initializer_list<Regra> kRegrasNovas = {
     Regra::RazaoEquilibrado,     Regra::DotacaoAtualizada,    Regra::SaldoDotacao,    Regra::LiquidadoAcimaEmpenhado,
     Regra::PagoAcimaLiquidado,   Regra::EmpenhadoNoBalancete, Regra::LiquidadoNoBalancete,
-    Regra::PagoNoBalancete,      Regra::ReceitaRealizada,     Regra::ReceitaDoBimestre,
+    Regra::PagoNoBalancete,      Regra::LancamentosDoPeriodo, Regra::ReceitaRealizada,     Regra::ReceitaDoBimestre,
     Regra::SaldoAnterior,        Regra::CadastroAnterior,     Regra::RemessaAnterior};
 
 // As linhas de problemas que são das regras de contas e de continuidade.
