@@ -208,7 +208,8 @@ int main(int argc, char** argv) {
     if (anterior.empty()) std::printf("sem a remessa anterior ao lado!\n");
     std::uintmax_t bytesAnterior = 0;
     for (const char* nome : kLidosDaAnterior)
-        if (fs::exists(anterior / nome)) arquivos.push_back(anterior / nome), bytesAnterior += fs::file_size(anterior / nome);
+        if (fs::exists(anterior / nome))
+            arquivos.push_back(anterior / nome), bytesAnterior += fs::file_size(anterior / nome);
     std::printf("%zu arquivos, %.1f MB; da anterior, %zu arquivos, %.1f MB\n", arquivosDaPasta, double(bytes) / 1e6,
                 arquivos.size() - arquivosDaPasta, double(bytesAnterior) / 1e6);
     {

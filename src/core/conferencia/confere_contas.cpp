@@ -79,6 +79,7 @@ void ConfereContas::soma(Total& total, std::optional<std::int64_t> valor) {
 
 void ConfereContas::comecaArquivo(const std::string& arquivo) {
     arquivo_ = arquivo;
+    posicoes_.clear();
     static const std::pair<const char*, Lendo> kLidos[] = {
         {"BalanceteVerificacao.xml", Lendo::Verificacao}, {"BalanceteDespesa.xml", Lendo::Despesa},
         {"Empenho.xml", Lendo::Empenhos},                 {"LancamentosEmpenho.xml", Lendo::Lancamentos},
@@ -128,13 +129,29 @@ void ConfereContas::registro(std::span<const ElementoLido> elementos) {
     }
 }
 
-std::optional<std::int64_t> ConfereContas::centavos(std::span<const ElementoLido> elementos, std::string_view campo) {
-    const std::string* v = CampoDoRegistro(elementos, campo);
+// O campo do registro: os registros de um arquivo têm os campos nas mesmas posições, e a
+// posição achada no primeiro vale para os outros (conferida pelo nome).
+const std::string* ConfereContas::campo(std::span<const ElementoLido> elementos, const char* nome) {
+    for (auto& [n, posicao] : posicoes_)
+        if (n == nome) {
+            if (posicao < elementos.size() && elementos[posicao].nome == nome) return &elementos[posicao].valor;
+            break;
+        }
+    for (std::size_t i = 0; i < elementos.size(); ++i)
+        if (elementos[i].nome == nome) {
+            posicoes_.emplace_back(nome, i);
+            return &elementos[i].valor;
+        }
+    return nullptr;
+}
+
+std::optional<std::int64_t> ConfereContas::centavos(std::span<const ElementoLido> elementos, const char* nome) {
+    const std::string* v = campo(elementos, nome);
     return v ? LeCentavos(*v) : std::nullopt;
 }
 
 void ConfereContas::verificacao(std::span<const ElementoLido> elementos) {
-    const std::string* conta = CampoDoRegistro(elementos, "CodContaBalancete");
+    const std::string* conta = campo(elementos, "CodContaBalancete");
     if (!conta || !contaDeNivel1(*conta)) return;
     soma(debitoPeriodo_, centavos(elementos, "MovDebitoNoMes"));
     soma(creditoPeriodo_, centavos(elementos, "MovCreditoNoMes"));
@@ -159,11 +176,7 @@ void ConfereContas::despesa(std::span<const ElementoLido> elementos) {
                                           .valor = TextoCentavos(valor),
                                           .esperado = TextoCentavos(esperado)});
     };
-    std::optional<std::int64_t> atualizada = centavos(elementos, "DotacaoInicial");
-    for (const char* c : kCreditos)
-        if (auto v = centavos(elementos, c); v && atualizada) *atualizada += *v; else atualizada.reset();
-    if (auto reducao = centavos(elementos, "ReducaoDotacoes"); reducao && atualizada) *atualizada -= *reducao;
-    else atualizada.reset();
+    const auto atualizada = dotacaoAtualizada(elementos);
     const auto noArquivo = centavos(elementos, "DotacaoAtualizada"), saldo = centavos(elementos, "SaldoDotacao");
     if (atualizada && noArquivo && *noArquivo != *atualizada) acusa(Regra::DotacaoAtualizada, *noArquivo, *atualizada);
     if (atualizada && empenhado && saldo && *saldo != *atualizada - *empenhado)
@@ -173,25 +186,38 @@ void ConfereContas::despesa(std::span<const ElementoLido> elementos) {
     if (liquidado && pago && *pago > *liquidado) acusa(Regra::PagoAcimaLiquidado, *pago, *liquidado);
 }
 
+// A dotação atualizada como a geração a calcula; nada quando um dos valores não se lê.
+std::optional<std::int64_t> ConfereContas::dotacaoAtualizada(std::span<const ElementoLido> elementos) {
+    const auto inicial = centavos(elementos, "DotacaoInicial"), reducao = centavos(elementos, "ReducaoDotacoes");
+    if (!inicial || !reducao) return std::nullopt;
+    std::int64_t total = *inicial - *reducao;
+    for (const char* c : kCreditos) {
+        const auto credito = centavos(elementos, c);
+        if (!credito) return std::nullopt;
+        total += *credito;
+    }
+    return total;
+}
+
 // Empenhos, liquidações e pagamentos: o valor com o sinal; só os de empenhos do exercício
 // quando soDoExercicio.
 void ConfereContas::execucao(std::span<const ElementoLido> elementos, Total& total, bool soDoExercicio) {
     if (soDoExercicio) {
-        const std::string* empenho = CampoDoRegistro(elementos, "NumEmpenho");
-        const std::string* exercicio = CampoDoRegistro(elementos, "Exercicio");
+        const std::string* empenho = campo(elementos, "NumEmpenho");
+        const std::string* exercicio = campo(elementos, "Exercicio");
         if (!empenho || !exercicio || empenho->substr(0, 4) != *exercicio) return;
     }
     const auto valor = centavos(elementos, "Valor");
-    const std::string* sinal = CampoDoRegistro(elementos, "Sinal");
+    const std::string* sinal = campo(elementos, "Sinal");
     soma(total, valor && sinal && *sinal == "-" ? std::optional(-*valor) : valor);
 }
 
 // Um empenho com data no bimestre do registro (1 a 6: os meses 2b-1 e 2b do exercício); na
 // prestação de contas, nenhum (a comparação com os lançamentos não vale).
 void ConfereContas::empenhoDoPeriodo(std::span<const ElementoLido> elementos) {
-    const std::string* bimestre = CampoDoRegistro(elementos, "Bimestre");
-    const std::string* data = CampoDoRegistro(elementos, "DataEmpenho");
-    const std::string* exercicio = CampoDoRegistro(elementos, "Exercicio");
+    const std::string* bimestre = campo(elementos, "Bimestre");
+    const std::string* data = campo(elementos, "DataEmpenho");
+    const std::string* exercicio = campo(elementos, "Exercicio");
     if (!bimestre || bimestre->size() != 1 || (*bimestre)[0] < '1' || (*bimestre)[0] > '6') {
         empenhosDoPeriodo_.lido = false;
         return;
@@ -200,21 +226,22 @@ void ConfereContas::empenhoDoPeriodo(std::span<const ElementoLido> elementos) {
     const int mes = ((*data)[3] - '0') * 10 + ((*data)[4] - '0'), ultimo = 2 * ((*bimestre)[0] - '0');
     if (mes != ultimo && mes != ultimo - 1) return;
     const auto valor = centavos(elementos, "Valor");
-    const std::string* sinal = CampoDoRegistro(elementos, "Sinal");
+    const std::string* sinal = campo(elementos, "Sinal");
     soma(empenhosDoPeriodo_, valor && sinal && *sinal == "-" ? std::optional(-*valor) : valor);
 }
 
 void ConfereContas::balanceteReceita(std::span<const ElementoLido> elementos) {
-    const std::string* codigo = CampoDoRegistro(elementos, "CodContaReceita");
+    const std::string* codigo = campo(elementos, "CodContaReceita");
     const auto realizada = centavos(elementos, "ReceitaRealizada"),
                bimestre = centavos(elementos, "MetaArrecadacaoBimestral");
-    if (codigo && realizada && bimestre) receitaDoBalancete_.try_emplace(*codigo, ReceitaDoBalancete{*realizada, *bimestre});
+    if (codigo && realizada && bimestre)
+        receitaDoBalancete_.try_emplace(*codigo, ReceitaDoBalancete{*realizada, *bimestre});
 }
 
 // Os meses da receita de um código contra o balancete da receita, nos bimestres 1 a 6.
 void ConfereContas::receita(std::span<const ElementoLido> elementos) {
-    const std::string* codigo = CampoDoRegistro(elementos, "CodContaReceita");
-    const std::string* bimestre = CampoDoRegistro(elementos, "Bimestre");
+    const std::string* codigo = campo(elementos, "CodContaReceita");
+    const std::string* bimestre = campo(elementos, "Bimestre");
     if (!codigo || !bimestre || bimestre->size() != 1 || (*bimestre)[0] < '1' || (*bimestre)[0] > '6') return;
     auto doBalancete = receitaDoBalancete_.find(*codigo);
     if (doBalancete == receitaDoBalancete_.end()) return;

@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "conferencia/leitura_remessa.h"
 #include "conferencia/regras_conferencia.h"
@@ -52,12 +53,14 @@ private:
     void verificacao(std::span<const ElementoLido> elementos);
     void confereEquilibrio();
     void despesa(std::span<const ElementoLido> elementos);
+    std::optional<std::int64_t> dotacaoAtualizada(std::span<const ElementoLido> elementos);
     void execucao(std::span<const ElementoLido> elementos, Total& total, bool soDoExercicio);
     void empenhoDoPeriodo(std::span<const ElementoLido> elementos);
     void balanceteReceita(std::span<const ElementoLido> elementos);
     void receita(std::span<const ElementoLido> elementos);
     void comparaTotal(Regra regra, const Total& detalhe, const Total& balancete);
-    std::optional<std::int64_t> centavos(std::span<const ElementoLido> elementos, std::string_view campo);
+    const std::string* campo(std::span<const ElementoLido> elementos, const char* nome);
+    std::optional<std::int64_t> centavos(std::span<const ElementoLido> elementos, const char* nome);
 
     // O arquivo corrente, pelo que se faz com os seus registros.
     enum class Lendo {
@@ -67,6 +70,7 @@ private:
     ProblemasConferencia& problemas_;
     std::string arquivo_;
     Lendo lendo_ = Lendo::Outro;
+    std::vector<std::pair<const char*, std::size_t>> posicoes_;  // dos campos no arquivo corrente
     // Balancete de verificação: contas de nível 1, no período e até o fim dele.
     Total debitoPeriodo_, creditoPeriodo_, debitoAte_, creditoAte_;
     // Balancete da despesa e arquivos de detalhe.

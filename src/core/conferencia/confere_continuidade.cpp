@@ -84,24 +84,32 @@ std::pair<std::string, std::string> identificacao(const fs::path& pasta) {
 
 fs::path semBarraFinal(const fs::path& pasta) { return pasta.filename().empty() ? pasta.parent_path() : pasta; }
 
-// A natureza que o registro mostra: a das sintéticas pelo primeiro dígito (ímpar devedora),
-// como a geração a decide; a das outras pelo lado em que o movimento até o fim do período
-// ficou (sem movimento líquido, nenhuma).
+// A natureza pelo primeiro dígito significativo do código (ímpar devedora, par credora), como
+// a geração decide a das contas sintéticas; 0 quando o código não começa por um dígito.
+char naturezaPeloCodigo(const std::string& conta) {
+    const auto p = conta.find_first_not_of('0');
+    if (p == std::string::npos || conta[p] < '1' || conta[p] > '9') return 0;
+    return (conta[p] - '0') % 2 ? 'D' : 'C';
+}
+
+std::optional<std::int64_t> valorDe(std::span<const ElementoLido> e, std::string_view campo) {
+    const std::string* v = CampoDoRegistro(e, campo);
+    return v ? LeCentavos(*v) : std::nullopt;
+}
+
+// A natureza que o registro mostra: a das sintéticas pelo código; a das outras pelo lado em
+// que ficou o movimento líquido até o fim do período (sem movimento líquido, nenhuma).
 char natureza(std::span<const ElementoLido> e) {
     const std::string* tipo = CampoDoRegistro(e, "TipoNivelConta");
     const std::string* conta = CampoDoRegistro(e, "CodContaBalancete");
-    if (tipo && *tipo == "S" && conta) {
-        const auto p = conta->find_first_not_of('0');
-        if (p != std::string::npos && (*conta)[p] >= '1' && (*conta)[p] <= '9') return ((*conta)[p] - '0') % 2 ? 'D' : 'C';
-    }
-    const auto atual = LeCentavos(CampoDoRegistro(e, "SaldoAtual") ? *CampoDoRegistro(e, "SaldoAtual") : "");
-    const auto debito = LeCentavos(CampoDoRegistro(e, "MovDebitoAteMes") ? *CampoDoRegistro(e, "MovDebitoAteMes") : "");
-    const auto credito =
-        LeCentavos(CampoDoRegistro(e, "MovCreditoAteMes") ? *CampoDoRegistro(e, "MovCreditoAteMes") : "");
+    if (tipo && *tipo == "S" && conta) return naturezaPeloCodigo(*conta);
+    const auto atual = valorDe(e, "SaldoAtual"), debito = valorDe(e, "MovDebitoAteMes"),
+               credito = valorDe(e, "MovCreditoAteMes");
     if (!atual || !debito || !credito || *atual == 0) return 0;
     const std::int64_t lado = *atual > 0 ? *atual : -*atual;
     const bool ladoDebito = *debito == lado && *credito == 0, ladoCredito = *credito == lado && *debito == 0;
     if (ladoDebito == ladoCredito) return 0;
+    // Saldo positivo do lado do débito, ou negativo do lado do crédito: devedora.
     return (ladoDebito == (*atual > 0)) ? 'D' : 'C';
 }
 
@@ -159,13 +167,9 @@ void ConfereContinuidade::leBalanceteAnterior() {
         const std::string* conta = CampoDoRegistro(e, "CodContaBalancete");
         if (!conta) return;
         Conta& c = contasAnteriores_[*conta];
-        auto valor = [&](const char* campo) {
-            const std::string* v = CampoDoRegistro(e, campo);
-            return v ? LeCentavos(*v).value_or(0) : 0;
-        };
-        c.saldoAnterior = valor("SaldoAnterior");
-        c.debito = valor("MovDebitoNoMes");
-        c.credito = valor("MovCreditoNoMes");
+        c.saldoAnterior = valorDe(e, "SaldoAnterior").value_or(0);
+        c.debito = valorDe(e, "MovDebitoNoMes").value_or(0);
+        c.credito = valorDe(e, "MovCreditoNoMes").value_or(0);
         c.natureza = natureza(e);
     });
     if (!balanceteAnterior_) contasAnteriores_.clear();
@@ -231,8 +235,7 @@ void ConfereContinuidade::confereUso(const RegraConferencia& r, std::span<const 
 // duas, a que fecha a conta).
 void ConfereContinuidade::confereSaldo(std::span<const ElementoLido> e) {
     const std::string* conta = CampoDoRegistro(e, "CodContaBalancete");
-    const std::string* saldo = CampoDoRegistro(e, "SaldoAnterior");
-    const auto valor = saldo ? LeCentavos(*saldo) : std::nullopt;
+    const auto valor = valorDe(e, "SaldoAnterior");
     if (!conta || !valor) return;
     Conta antes;
     if (auto a = contasAnteriores_.find(*conta); a != contasAnteriores_.end()) antes = a->second;
@@ -243,11 +246,8 @@ void ConfereContinuidade::confereSaldo(std::span<const ElementoLido> e) {
     if (n == 'D' ? *valor == devedora : n == 'C' ? *valor == credora : (*valor == devedora || *valor == credora))
         return;
     const std::string* tipo = CampoDoRegistro(e, "TipoNivelConta");
-    const char sentido = n ? n : (conta->find_first_not_of('0') != std::string::npos &&
-                                          ((*conta)[conta->find_first_not_of('0')] - '0') % 2
-                                      ? 'D'
-                                      : 'C');
-    diferencas_.push_back({tipo && *tipo == "S", *conta, *valor, sentido == 'D' ? devedora : credora});
+    const char sentido = n ? n : naturezaPeloCodigo(*conta);  // o esperado no texto
+    diferencas_.push_back({tipo && *tipo == "S", *conta, *valor, sentido == 'C' ? credora : devedora});
 }
 
 // O balancete acabou: as diferenças das contas analíticas (as sintéticas acima delas repetem

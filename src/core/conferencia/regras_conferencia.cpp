@@ -207,8 +207,8 @@ const std::vector<RegraConferencia> kRegras = {
      .correcao = kMesmaGeracao,
      .declarante = "BalanceteReceita.xml",
      .condicao = "Bimestres 1 a 6, lançamentos de receita do exercício: os dois somam as mesmas entradas pelo "
-                 "prefixo do código no nível, uma mês a mês até o último mês do período, a outra até o último dia "
-                 "dele. Na prestação de contas (7) as datas são do usuário e a igualdade não vale."},
+                 "prefixo do código no nível, uma mês a mês até o último mês do período, a outra até o "
+                 "último dia dele. Na prestação de contas (7) as datas são do usuário e a igualdade não vale."},
     {.arquivos = "Receita.xml",
      .regra = Regra::ReceitaDoBimestre,
      .tipo = 'I',

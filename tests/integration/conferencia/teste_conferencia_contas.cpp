@@ -106,7 +106,8 @@ Edicao copias(const std::string& elemento, std::vector<std::vector<std::pair<std
 Edicao somaNoPrimeiro(const std::string& elemento, const std::string& campo, std::int64_t mais) {
     return [=](std::string& texto) {
         const Registro r = registros(texto, elemento).front();
-        texto.replace(r.inicio, r.fim - r.inicio, trocaEm(r.texto, campo, TextoCentavos(centavos(valorEm(r.texto, campo)) + mais)));
+        const std::string novo = TextoCentavos(centavos(valorEm(r.texto, campo)) + mais);
+        texto.replace(r.inicio, r.fim - r.inicio, trocaEm(r.texto, campo, novo));
     };
 }
 
@@ -184,7 +185,8 @@ std::vector<Caso> casosDasContas() {
          [](const fs::path& o) {
              return kDespesa + classificacao(registros(teste::LeArquivo(o / "BalanceteDespesa.xml"),
                                                        "BalanceteDespesa").front().texto) +
-                    ": DotacaoAtualizada 100.00 não é a dotação inicial mais os créditos suplementares, especiais e "
+                    ": DotacaoAtualizada 100.00 não é a dotação inicial mais os créditos suplementares, "
+                    "especiais e "
                     "extraordinários menos as reduções da linha (112.00).\n";
          }},
         {"SaldoDotacao", "BalanceteDespesa",
