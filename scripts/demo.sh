@@ -36,7 +36,9 @@ echo
 echo "== tceal conferir --remessa $saida/BIM022017 (a anterior, BIM012017, ao lado)"
 "$BUILD/src/cli/tceal" conferir --remessa "$saida/BIM022017"
 st=$?
-echo "-> saída $st: ${significado[$st]:-?}"
+conferido=([0]="nenhum problema" [1]="problemas indicativos" [2]="problemas impeditivos" [3]="cancelada"
+           [4]="erro")
+echo "-> saída $st: ${conferido[$st]:-?}"
 [ "$st" -ne 0 ] && falhou=1
 
 echo
