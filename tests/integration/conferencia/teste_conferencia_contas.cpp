@@ -13,6 +13,7 @@
 #include "conferencia/confere_contas.h"
 #include "conferencia/confere_continuidade.h"
 #include "conferencia/confere_pasta.h"
+#include "conferencia/conferencia_geracao.h"
 #include "conferencia/regras_conferencia.h"
 #include "conferencia/problemas_conferencia.h"
 #include "data/conexao_firebird.h"
@@ -28,14 +29,18 @@ namespace fs = std::filesystem;
 using teste::RemessasDemo;
 
 // Os problemas, um por linha: arquivo, tipo e problema.
-std::string problemas(const fs::path& pasta, const fs::path& anterior = {}) {
-    ProblemasConferencia p;
-    EXPECT_TRUE(ConferePasta(pasta, p, anterior));
+std::string linhas(ProblemasConferencia& p) {
     std::string r;
     Dataset& log = p.log();
     for (log.primeiro(); !log.fim(); log.proximo())
         r += log.texto("ARQUIVO") + "\t" + log.texto("TIPOERRO") + "\t" + log.texto("PROBLEMA") + "\n";
     return r;
+}
+
+std::string problemas(const fs::path& pasta, const fs::path& anterior = {}) {
+    ProblemasConferencia p;
+    EXPECT_TRUE(ConferePasta(pasta, p, anterior));
+    return linhas(p);
 }
 
 // ---- os registros de um arquivo, como texto ----
@@ -342,6 +347,18 @@ std::string contaAnalitica(const fs::path& pasta, const std::string& comeco) {
     return {};
 }
 
+// Soma centavos ao campo da conta no balancete de verificação.
+Edicao naConta(const std::string& conta, const std::string& campo, std::int64_t mais) {
+    return [=](std::string& t) {
+        for (const Registro& r : registros(t, "BalanceteVerificacao"))
+            if (valorEm(r.texto, "CodContaBalancete") == conta) {
+                t.replace(r.inicio, r.fim - r.inicio,
+                          trocaEm(r.texto, campo, texto(centavos(valorEm(r.texto, campo)) + mais)));
+                return;
+            }
+    };
+}
+
 // Cada quebra da continuidade, num par de cópias do 1º e do 2º bimestre lado a lado (ou com a
 // anterior indicada), dá exatamente o seu problema.
 TEST(ContinuidadeDaRemessa, CadaQuebraDaOSeuProblema) {
@@ -355,24 +372,14 @@ TEST(ContinuidadeDaRemessa, CadaQuebraDaOSeuProblema) {
         std::string esperado;
         fs::path anterior = {};  // indicada; vazia: a vizinha
     };
-    auto naConta = [&](const std::string& campo, std::int64_t mais) -> Edicao {
-        return [=](std::string& t) {
-            for (const Registro& r : registros(t, "BalanceteVerificacao"))
-                if (valorEm(r.texto, "CodContaBalancete") == caixa) {
-                    t.replace(r.inicio, r.fim - r.inicio,
-                              trocaEm(r.texto, campo, texto(centavos(valorEm(r.texto, campo)) + mais)));
-                    return;
-                }
-        };
-    };
     const std::vector<CasoPar> casos = {
         {"SemQuebra", "02", "InfoRemessa", [](std::string&) {}, ""},
         // Um débito a mais no período anterior: o saldo anterior desta devia tê-lo.
-        {"MovimentoDoAnterior", "01", "BalanceteVerificacao", naConta("MovDebitoNoMes", 123),
+        {"MovimentoDoAnterior", "01", "BalanceteVerificacao", naConta(caixa, "MovDebitoNoMes", 123),
          saldoDiferente(bim02, caixa, 123)},
-        {"SaldoAnteriorDoAnterior", "01", "BalanceteVerificacao", naConta("SaldoAnterior", -45),
+        {"SaldoAnteriorDoAnterior", "01", "BalanceteVerificacao", naConta(caixa, "SaldoAnterior", -45),
          saldoDiferente(bim02, caixa, -45)},
-        {"SaldoAnteriorDesta", "02", "BalanceteVerificacao", naConta("SaldoAnterior", 7),
+        {"SaldoAnteriorDesta", "02", "BalanceteVerificacao", naConta(caixa, "SaldoAnterior", 7),
          linhaDoSaldo(caixa, saldoAnterior(bim02, caixa) + 7, saldoAnterior(bim02, caixa))},
         {"AnteriorDeOutraReferencia", "02", "InfoRemessa", [](std::string&) {},
          "InfoRemessa.xml\tIndicativo\tA pasta " + RemessasDemo::instancia().remessa("00").string() +
@@ -427,6 +434,36 @@ TEST(ContinuidadeDaRemessa, CadastroRetirado) {
     }
     EXPECT_GT(continuidade, 0);
     EXPECT_EQ(continuidade, referencias);
+}
+
+// A conferência pela geração (a do botão "Conferir Remessa") procura a remessa anterior na
+// pasta de saída escolhida: um débito a mais no balancete dela aparece na continuidade.
+TEST(ContinuidadeDaRemessa, ConferenciaPelaGeracaoUsaAAnteriorDaPastaDeSaida) {
+    RemessasDemo& demo = RemessasDemo::instancia();
+    const fs::path bim01 = demo.remessa("01"), bim02 = demo.remessa("02");
+    const std::string caixa = contaAnalitica(bim02, "111");
+    teste::PastaTemporaria saida;
+    fs::copy(bim01, saida.caminho() / bim01.filename());
+    const fs::path balancete = saida.caminho() / bim01.filename() / "BalanceteVerificacao.xml";
+    std::string t = teste::LeArquivo(balancete);
+    naConta(caixa, "MovDebitoNoMes", 123)(t);
+    std::ofstream(balancete, std::ios::binary | std::ios::trunc) << t;
+
+    DefinePastaPrograma(demo.instalacao());
+    teste::InteracaoGravada ui;
+    ui.respostas = {true, true};
+    TDM dm(ui);
+    dm.Conexao.abre();
+    Gerador g(dm.Conexao, ui);
+    g.ConexaoEventos = &dm.ConexaoPCASP, g.cdsEventos = &dm.cdsEventos;
+    EscolhasGeracao e;
+    e.referencia = "02 - BIMESTRE";
+    e.entidade = "00001 - PREFEITURA";
+    e.local = saida.caminho().string() + "/";
+    ProblemasConferencia p;
+    EXPECT_EQ(ConfereGeracao(g, e, p), FimGeracao::Impeditivos);  // as pendências da demonstração
+    DefinePastaPrograma({});
+    EXPECT_EQ(dasRegrasNovas(linhas(p)), saldoDiferente(bim02, caixa, 123));
 }
 
 // Um lançamento feito no diário de janeiro depois de gerada a remessa do 1º bimestre: a do 2º,
