@@ -95,10 +95,14 @@ void ConfereForma::registro(const std::string& elemento, std::span<const Element
     // registros não tem nenhum, e montá-los a cada campo pesava mais que a leitura.
     if (const std::string desvio = desvioDoLeiaute(elementos); !desvio.empty())
         problemas_.acusa(RegraDe(Regra::Elementos), {.arquivo = arquivo_, .registro = registro(), .valor = desvio});
-    for (const ElementoLido& e : elementos) {
-        auto p = posicao_.find(e.nome);
-        if (p != posicao_.end() && !e.valor.empty() && !valorConforme(campos_[p->second], e.valor))
-            confereValor(campos_[p->second], e.valor, registro());
+    for (std::size_t i = 0; i < elementos.size(); ++i) {
+        const ElementoLido& e = elementos[i];
+        if (e.valor.empty()) continue;
+        // O campo na sua posição do leiaute; fora dela, pelo nome.
+        const CampoConferido* c = i < campos_.size() && campos_[i].nome == e.nome ? &campos_[i] : nullptr;
+        if (!c)
+            if (auto p = posicao_.find(e.nome); p != posicao_.end()) c = &campos_[p->second];
+        if (c && !valorConforme(*c, e.valor)) confereValor(*c, e.valor, registro());
     }
 }
 
