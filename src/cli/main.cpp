@@ -300,12 +300,13 @@ int sql(const Argumentos& a) {
     return Gerado;
 }
 
-// Uma pasta já gravada, sem banco.
+// Uma pasta já gravada, sem banco; --anterior, a remessa do bimestre anterior (sem ela, a
+// pasta BIM<p-1><ano> ao lado, quando existe).
 int confereRemessa(const Argumentos& a) {
-    aceitaSo(a, {"remessa"});
+    aceitaSo(a, {"remessa", "anterior"});
     cli::CancelaPorSinal();
     ProblemasConferencia problemas;
-    if (!ConferePasta(exige(a, "remessa"), problemas)) return cancelada();
+    if (!ConferePasta(exige(a, "remessa"), problemas, opcional(a, "anterior"))) return cancelada();
     return saidaDaConferencia(problemas);
 }
 

@@ -66,7 +66,8 @@ tceal_teste(teste_janelas_vinculos integration/manutencao/teste_janelas_vinculos
 target_include_directories(teste_janelas_vinculos PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/integration/geracao)
 # Conferência da remessa: as regras sobre cópias editadas das remessas da demonstração.
 tceal_teste(teste_conferencia integration/conferencia/teste_conferencia_pasta.cpp
-            integration/conferencia/teste_conferencia_execucao.cpp)
+            integration/conferencia/teste_conferencia_execucao.cpp
+  integration/conferencia/teste_conferencia_contas.cpp)
 target_link_libraries(teste_conferencia PRIVATE tceal_demo)
 # tceal-cria-demo que não pode montar a demonstração: as mensagens e as saídas.
 tceal_teste(teste_cria_demo integration/cli/teste_cria_demo.cpp)

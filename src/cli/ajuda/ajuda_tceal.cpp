@@ -21,7 +21,13 @@ Secao comandos() {
              {"conferir", "confere uma remessa inteira e lista todos os problemas de uma vez, como o log. Com "
                           "--referencia e --entidade (e as datas, no 07), gera a remessa numa pasta temporária "
                           "própria e a confere, sem tocar na pasta de saída nem no log de erros; com --remessa "
-                          "DIR, confere uma pasta já gravada, sem banco. Ctrl+C cancela."},
+                          "DIR, confere uma pasta já gravada, sem banco. Além da forma dos arquivos e das "
+                          "referências entre eles, confere as contas: o balancete de verificação equilibrado, "
+                          "as linhas do balancete da despesa, os empenhos, liquidações, pagamentos e a receita "
+                          "contra os balancetes; e, nos bimestres 02 a 06, a continuidade com a remessa do "
+                          "bimestre anterior: a de --anterior DIR ou, sem ela, a pasta BIM<RR-1><ano> ao lado "
+                          "(saldos anteriores do balancete de verificação e cadastros ainda usados). Ctrl+C "
+                          "cancela."},
              {"sql", "mostra, sem executá-las, as consultas que gerar mandaria ao banco para a referência e "
                      "a entidade, com o período e a entidade preenchidos: primeiro as da preparação, depois as "
                      "de cada arquivo (ou só as do arquivo NOME, como na lista de situação). Cada uma termina "
@@ -50,7 +56,7 @@ const Ajuda& AjudaTceal() {
          "tceal exigibilidade [--pasta DIR] --referencia 03|06 --entidade N --saida DIR",
          "tceal conferir [--pasta DIR] --referencia RR --entidade N "
          "[--data-inicial DD/MM/AAAA --data-final DD/MM/AAAA]",
-         "tceal conferir --remessa DIR",
+         "tceal conferir --remessa DIR [--anterior DIR]",
          "tceal sql [--pasta DIR] --referencia RR --entidade N "
          "[--data-inicial DD/MM/AAAA --data-final DD/MM/AAAA] [--arquivo NOME]",
          "tceal --help | --version"},

@@ -91,15 +91,23 @@ void ConfereForma::registro(const std::string& elemento, std::span<const Element
     if (elemento != elemento_)
         problemas_.acusa(RegraDe(Regra::ElementoRegistro),
                          {.arquivo = arquivo_, .registro = registro(), .valor = elemento, .esperado = elemento_});
-    confereElementos(elementos, registro());
-    for (const ElementoLido& e : elementos) {
-        auto p = posicao_.find(e.nome);
-        if (p != posicao_.end() && !e.valor.empty()) confereValor(campos_[p->second], e.valor, registro());
+    // O nome do registro e a ocorrência só se montam quando há problema: a maioria dos
+    // registros não tem nenhum, e montá-los a cada campo pesava mais que a leitura.
+    if (const std::string desvio = desvioDoLeiaute(elementos); !desvio.empty())
+        problemas_.acusa(RegraDe(Regra::Elementos), {.arquivo = arquivo_, .registro = registro(), .valor = desvio});
+    for (std::size_t i = 0; i < elementos.size(); ++i) {
+        const ElementoLido& e = elementos[i];
+        if (e.valor.empty()) continue;
+        // O campo na sua posição do leiaute; fora dela, pelo nome.
+        const CampoConferido* c = i < campos_.size() && campos_[i].nome == e.nome ? &campos_[i] : nullptr;
+        if (!c)
+            if (auto p = posicao_.find(e.nome); p != posicao_.end()) c = &campos_[p->second];
+        if (c && !valorConforme(*c, e.valor)) confereValor(*c, e.valor, registro());
     }
 }
 
 // O primeiro desvio do leiaute: elemento que falta, que sobra, fora de ordem ou com filhos.
-void ConfereForma::confereElementos(std::span<const ElementoLido> elementos, const std::string& registro) {
+std::string ConfereForma::desvioDoLeiaute(std::span<const ElementoLido> elementos) const {
     std::string desvio;
     for (std::size_t i = 0; i < std::max(elementos.size(), campos_.size()) && desvio.empty(); ++i) {
         if (i >= elementos.size())
@@ -111,8 +119,16 @@ void ConfereForma::confereElementos(std::span<const ElementoLido> elementos, con
         else if (elementos[i].temFilhos)
             desvio = "<" + elementos[i].nome + "> tem elementos dentro";
     }
-    if (!desvio.empty())
-        problemas_.acusa(RegraDe(Regra::Elementos), {.arquivo = arquivo_, .registro = registro, .valor = desvio});
+    return desvio;
+}
+
+// O valor passa em todas as regras de valor (as de confereValor).
+bool ConfereForma::valorConforme(const CampoConferido& c, const std::string& valor) {
+    if (c.tipo == TipoValor::Data && !dataValida(valor)) return false;
+    if (c.tipo == TipoValor::Valor && !valorValido(valor)) return false;
+    if (c.tipo == TipoValor::Inteiro && !digitos(valor)) return false;
+    if (c.tipo != TipoValor::Inteiro && caracteres(valor) > c.tamanho) return false;
+    return !temControleC1(valor);
 }
 
 void ConfereForma::confereValor(const CampoConferido& c, const std::string& valor, const std::string& registro) {

@@ -36,7 +36,8 @@ private:
         TipoValor tipo;
         int tamanho;
     };
-    void confereElementos(std::span<const ElementoLido> elementos, const std::string& registro);
+    std::string desvioDoLeiaute(std::span<const ElementoLido> elementos) const;
+    static bool valorConforme(const CampoConferido& campo, const std::string& valor);
     void confereValor(const CampoConferido& campo, const std::string& valor, const std::string& registro);
 
     std::string arquivo_;

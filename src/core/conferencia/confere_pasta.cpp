@@ -4,6 +4,8 @@
 #include <map>
 
 #include "conferencia/arquivos_da_pasta.h"
+#include "conferencia/confere_contas.h"
+#include "conferencia/confere_continuidade.h"
 #include "conferencia/confere_forma.h"
 #include "conferencia/confere_referencias.h"
 #include "conferencia/confere_registro.h"
@@ -55,24 +57,33 @@ public:
     }
 };
 
-// Lê um arquivo da remessa: forma e referências.
+// O que acompanha a leitura da pasta inteira: referências entre os arquivos, contas que
+// fecham e continuidade com a remessa anterior.
+struct Acompanhamento {
+    ConfereReferencias& referencias;
+    ConfereContas& contas;
+    ConfereContinuidade& continuidade;
+};
+
+// Lê um arquivo da remessa: forma, referências, contas e continuidade.
 class LeitorConferencia : public LeitorRemessa {
 public:
-    LeitorConferencia(const std::string& arquivo, const Dataset& leiaute, ProblemasConferencia& p,
-                      ConfereReferencias& referencias)
-        : arquivo_(arquivo), forma_(arquivo, leiaute, p), referencias_(referencias), problemas_(p) {}
+    LeitorConferencia(const std::string& arquivo, const Dataset& leiaute, ProblemasConferencia& p, Acompanhamento& a)
+        : arquivo_(arquivo), forma_(arquivo, leiaute, p), acompanhamento_(a), problemas_(p) {}
     void raiz(const std::string& nome) override {
         if (nome != "Sicap") problemas_.acusa(RegraDe(Regra::Envelope), {.arquivo = arquivo_, .valor = nome});
     }
     void registro(const std::string& elemento, std::span<const ElementoLido> elementos, int linha) override {
         forma_.registro(elemento, elementos, linha);
-        referencias_.registro(elementos, linha);
+        acompanhamento_.referencias.registro(elementos, linha);
+        acompanhamento_.contas.registro(elementos);
+        acompanhamento_.continuidade.registro(elementos, linha);
     }
 
 private:
     std::string arquivo_;
     ConfereForma forma_;
-    ConfereReferencias& referencias_;
+    Acompanhamento& acompanhamento_;
     ProblemasConferencia& problemas_;
 };
 
@@ -89,9 +100,11 @@ bool leArquivo(const fs::path& caminho, const std::string& arquivo, LeitorRemess
 }
 
 void confereArquivo(const fs::path& caminho, const std::string& arquivo, const Dataset& leiaute,
-                    ProblemasConferencia& p, ConfereReferencias& referencias) {
-    referencias.comecaArquivo(arquivo);
-    LeitorConferencia leitor(arquivo, leiaute, p, referencias);
+                    ProblemasConferencia& p, Acompanhamento& a) {
+    a.referencias.comecaArquivo(arquivo);
+    a.contas.comecaArquivo(arquivo);
+    a.continuidade.comecaArquivo(arquivo);
+    LeitorConferencia leitor(arquivo, leiaute, p, a);
     ResultadoLeitura r;
     if (!leArquivo(caminho, arquivo, leitor, p, r))
         r.bemFormado = false;
@@ -101,7 +114,9 @@ void confereArquivo(const fs::path& caminho, const std::string& arquivo, const D
     else if (minusculas(r.codificacao) != "iso-8859-1")
         p.acusa(RegraDe(Regra::Codificacao),
                 {.arquivo = arquivo, .valor = r.codificacao.empty() ? "UTF-8 (sem declaração)" : r.codificacao});
-    referencias.terminaArquivo(r.bemFormado);
+    a.referencias.terminaArquivo(r.bemFormado);
+    a.contas.terminaArquivo(r.bemFormado);
+    a.continuidade.terminaArquivo(r.bemFormado);
 }
 
 }  // namespace
@@ -123,11 +138,15 @@ std::string ReferenciaDaPasta(const fs::path& pasta) {
     return {};
 }
 
-bool ConferePasta(const fs::path& pasta, ProblemasConferencia& p) {
+bool ConferePasta(const fs::path& pasta, ProblemasConferencia& p, const fs::path& anterior, bool anteriorIndicada) {
     if (!fs::is_directory(pasta)) throw Erro("A pasta " + pasta.string() + " não existe.");
     const auto arquivos = ArquivosConferidos(pasta, p);
     const std::string rr = ReferenciaDaPasta(pasta);
     ConfereReferencias referencias(p);
+    ConfereContas contas(p);
+    ConfereContinuidade continuidade(pasta, anterior.empty() ? PastaAnteriorVizinha(pasta) : anterior,
+                                     !anterior.empty() && anteriorIndicada, p);
+    Acompanhamento acompanhamento{referencias, contas, continuidade};
     for (const LinhaGerador& linha : TabelaGeradores()) {
         if (CancelaGeracao) return false;
         const std::string arquivo = nomeNaRemessa(linha);
@@ -141,10 +160,12 @@ bool ConferePasta(const fs::path& pasta, ProblemasConferencia& p) {
             continue;
         }
         if (!pertence && !rr.empty()) p.acusa(RegraDe(Regra::Sobra), {.arquivo = arquivo, .valor = rr});
-        confereArquivo(achado->second, arquivo, linha.leiaute(), p, referencias);
+        confereArquivo(achado->second, arquivo, linha.leiaute(), p, acompanhamento);
     }
     if (CancelaGeracao) return false;
     referencias.fecha();
+    contas.fecha();
+    continuidade.fecha();
     ConfereRegistro(pasta, p);
     return true;
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
+#include "conferencia/confere_continuidade.h"
 #include "conferencia/confere_pasta.h"
 #include "conferencia/problemas_conferencia.h"
 #include "config/caminho_base.h"
@@ -38,11 +40,21 @@ void marcaLinha(LinhaArquivo& l, const std::string& tipo) {
         l.linha.status = "Arquivo com Erros Indicativos", l.linha.imagem = 0;
 }
 
+// A remessa anterior em outra pasta de saída (a escolhida pelo usuário, quando a geração
+// grava numa pasta temporária); vazia quando não há.
+std::filesystem::path anteriorEm(const std::string& saida, const std::filesystem::path& preparacao) {
+    const std::string nome = NomeDaPastaAnterior(preparacao);
+    if (saida.empty() || nome.empty()) return {};
+    const std::filesystem::path anterior = CaminhoNativo(saida) / nome;
+    return std::filesystem::is_directory(anterior) ? anterior : std::filesystem::path();
+}
+
 }  // namespace
 
-bool ConfereRemessaDaExecucao(Gerador& g) {
+bool ConfereRemessaDaExecucao(Gerador& g, const std::string& saidaAnterior) {
     ProblemasConferencia problemas;
-    if (!ConferePasta(CaminhoNativo(g.PastaGravacao), problemas)) return false;
+    const std::filesystem::path preparacao = CaminhoNativo(g.PastaGravacao);
+    if (!ConferePasta(preparacao, problemas, anteriorEm(saidaAnterior, preparacao), false)) return false;
     std::vector<LinhaArquivo*> marcadas;
     Dataset& log = problemas.log();
     for (log.primeiro(); !log.fim(); log.proximo()) {

@@ -53,6 +53,7 @@ void acrescentaLogDaGeracao(Gerador& g, ProblemasConferencia& problemas) {
 
 FimGeracao ConfereGeracao(Gerador& g, EscolhasGeracao e, ProblemasConferencia& problemas) {
     PastaPrivada pasta;
+    if (!e.local.empty()) e.saidaAnterior = ComSeparador(e.local);
     e.local = pasta.caminho().string() + "/";
     e.conferencia = true;
     const FimGeracao fim = ExecutaGeracao(g, e);

@@ -124,6 +124,149 @@ const std::vector<RegraConferencia> kRegras = {
      "nas suas tabelas.",
      "Se o recurso tem vínculo próprio, entre no Módulo TCE/AL, clique no botão \"Vinculo TCE/AL\" e ligue-o a "
      "um código do Tribunal."},
+
+    // Contas que fecham. Cada igualdade vale na condição dita; os valores são comparados em
+    // centavos, como os arquivos os escrevem.
+    {.arquivos = "BalanceteVerificacao.xml",
+     .regra = Regra::RazaoEquilibrado,
+     .tipo = 'E',
+     .problema = "{arquivo}: as contas de nível 1 somam {valor} a débito e {esperado} a crédito no {campo}; o "
+                 "razão do período não está equilibrado.",
+     .correcao = "No Módulo Contas, confira os lançamentos do diário do TCE até o fim do período (cada um com "
+                 "débito e crédito do mesmo valor, em contas do plano do TCE) e gere a remessa de novo.",
+     .condicao = "Sempre. Cada linha do diário soma na conta de nível 1 acima da sua: MovDebitoNoMes e "
+                 "MovCreditoNoMes são as somas brutas do período, e MovDebitoAteMes menos MovCreditoAteMes é o "
+                 "movimento líquido até o fim do período em qualquer natureza; num diário de partidas dobradas, "
+                 "débitos e créditos de nível 1 se igualam nos dois. Nível 1: o código com um só dígito "
+                 "significativo (a classe do plano)."},
+    {.arquivos = "BalanceteDespesa.xml",
+     .regra = Regra::DotacaoAtualizada,
+     .tipo = 'I',
+     .problema = "{registro}: DotacaoAtualizada {valor} não é a dotação inicial mais os créditos suplementares, "
+                 "especiais e extraordinários menos as reduções da linha ({esperado}).",
+     .correcao = kGereDeNovo,
+     .condicao = "Sempre: a geração calcula assim a dotação atualizada da linha (DotacaoInicial + CreditoSup* + "
+                 "CredEsp* + CreditoExtraordinario - ReducaoDotacoes)."},
+    {.arquivos = "BalanceteDespesa.xml",
+     .regra = Regra::SaldoDotacao,
+     .tipo = 'I',
+     .problema = "{registro}: SaldoDotacao {valor} não é a dotação atualizada menos o valor empenhado da linha "
+                 "({esperado}).",
+     .correcao = kGereDeNovo,
+     .condicao = "Sempre: o saldo da dotação é a dotação atualizada (calculada como na regra acima) menos "
+                 "ValorEmpenhado."},
+    {.arquivos = "BalanceteDespesa.xml",
+     .regra = Regra::LiquidadoAcimaEmpenhado,
+     .tipo = 'I',
+     .problema = "{registro}: o valor liquidado ({valor}) passa do empenhado ({esperado}).",
+     .correcao = "No Módulo Contas, confira os empenhos dessa classificação (anulação de empenho já liquidado, "
+                 "liquidação de empenho de outra ficha) e gere a remessa de novo.",
+     .condicao = "Sempre: ValorLiquidado soma as liquidações dos mesmos empenhos que ValorEmpenhado soma, até o "
+                 "mesmo dia; só se liquida o que foi empenhado."},
+    {.arquivos = "BalanceteDespesa.xml",
+     .regra = Regra::PagoAcimaLiquidado,
+     .tipo = 'I',
+     .problema = "{registro}: o valor pago ({valor}) passa do liquidado ({esperado}).",
+     .correcao = "No Módulo Contas, confira os pagamentos dos empenhos dessa classificação (pagamento sem "
+                 "liquidação, liquidação estornada depois de paga) e gere a remessa de novo.",
+     .condicao = "Sempre: ValorPago soma os rateios de pagamento dos mesmos empenhos, até o mesmo dia; só se "
+                 "paga o que foi liquidado."},
+    {.arquivos = "Empenho.xml",
+     .regra = Regra::EmpenhadoNoBalancete,
+     .tipo = 'I',
+     .problema = "{arquivo}: os empenhos somam {valor}; o ValorEmpenhado de {declarante} soma {esperado}.",
+     .correcao = "No Módulo Contas, confira se a ficha de cada empenho tem dotação ou crédito no período e "
+                 "vínculo ligado a um código do Tribunal (Módulo TCE/AL, \"Vinculo TCE/AL\"), o mesmo do "
+                 "empenho; gere a remessa de novo numa só vez.",
+     .declarante = "BalanceteDespesa.xml",
+     .condicao = "Os dois somam os movimentos de empenho do exercício até o fim do período, sem os do tipo RD "
+                 "(com sinal: as anulações subtraem). Vale quando a ficha de cada empenho está no balancete "
+                 "(dotação inicial, ou movimento de crédito até o fim do período, e vínculo em VINCODIGO) e o "
+                 "vínculo do próprio empenho tem o código do Tribunal de uma linha da mesma classificação."},
+    {.arquivos = "Liquidacao.xml",
+     .regra = Regra::LiquidadoNoBalancete,
+     .tipo = 'I',
+     .problema = "{arquivo}: as liquidações de empenhos do exercício somam {valor}; o ValorLiquidado de "
+                 "{declarante} soma {esperado}.",
+     .correcao = "No Módulo Contas, confira os empenhos liquidados (ficha, vínculo, credor) e gere a remessa de "
+                 "novo numa só vez.",
+     .declarante = "BalanceteDespesa.xml",
+     .condicao = "Só as liquidações cujo NumEmpenho é do ano de Exercicio: as de empenhos de anos anteriores "
+                 "(restos a pagar) ficam fora do ValorLiquidado. Vale nas condições do empenhado, com credor em "
+                 "cada empenho liquidado e nenhuma liquidação de empenho do tipo RD."},
+    {.arquivos = "Pagamento.xml",
+     .regra = Regra::PagoNoBalancete,
+     .tipo = 'I',
+     .problema = "{arquivo}: os pagamentos de empenhos do exercício somam {valor}; o ValorPago de {declarante} "
+                 "soma {esperado}.",
+     .correcao = "No Módulo Contas, confira o rateio dos pagamentos (entidade e empenho de cada rateio) e gere a "
+                 "remessa de novo numa só vez.",
+     .declarante = "BalanceteDespesa.xml",
+     .condicao = "Só os pagamentos cujo NumEmpenho é do ano de Exercicio (com sinal). Vale nas condições do "
+                 "empenhado, com a entidade de cada rateio igual à da ficha do empenho e nenhum pagamento de "
+                 "empenho do tipo RD."},
+    {.arquivos = "LancamentosEmpenho.xml",
+     .regra = Regra::LancamentosDoPeriodo,
+     .tipo = 'I',
+     .problema = "{arquivo}: os lançamentos do período somam {valor}; os empenhos de {declarante} com data no "
+                 "período somam {esperado}.",
+     .correcao = kMesmaGeracao,
+     .declarante = "Empenho.xml",
+     .condicao = "Bimestres 1 a 6: os dois arquivos têm os mesmos movimentos de empenho (sem os do tipo RD, com "
+                 "sinal), um os do período, o outro os do exercício até o fim do período, cada um com a sua data. "
+                 "Na prestação de contas (7) as datas são do usuário, e o arquivo não as diz."},
+    {.arquivos = "Receita.xml",
+     .regra = Regra::ReceitaRealizada,
+     .tipo = 'I',
+     .problema = "{registro}: os meses de janeiro ao fim do período somam {valor}; a ReceitaRealizada de "
+                 "{declarante} é {esperado}.",
+     .correcao = kMesmaGeracao,
+     .declarante = "BalanceteReceita.xml",
+     .condicao = "Bimestres 1 a 6, lançamentos de receita do exercício: os dois somam as mesmas entradas pelo "
+                 "prefixo do código no nível, uma mês a mês até o último mês do período, a outra até o "
+                 "último dia dele. Na prestação de contas (7) as datas são do usuário e a igualdade não vale."},
+    {.arquivos = "Receita.xml",
+     .regra = Regra::ReceitaDoBimestre,
+     .tipo = 'I',
+     .problema = "{registro}: os dois meses do período somam {valor}; a MetaArrecadacaoBimestral de {declarante} "
+                 "é {esperado}.",
+     .correcao = kMesmaGeracao,
+     .declarante = "BalanceteReceita.xml",
+     .condicao = "Bimestres 1 a 6: MetaArrecadacaoBimestral soma as entradas dos dois meses do período, que são "
+                 "dois meses distintos de Receita.xml."},
+
+    // Continuidade com a remessa do bimestre anterior ({declarante}: a pasta dela).
+    {.arquivos = "BalanceteVerificacao.xml",
+     .regra = Regra::SaldoAnterior,
+     .tipo = 'I',
+     .problema = "{registro}: o SaldoAnterior {valor} não é o saldo anterior mais o movimento do período da "
+                 "remessa anterior {declarante} ({esperado}); o diário mudou num período já enviado.",
+     .correcao = "Gere e envie de novo a remessa {declarante}, com o diário como está agora, e depois esta; ou "
+                 "desfaça no Módulo Contas o lançamento feito no período já enviado.",
+     .condicao = "Bimestres 2 a 6, com a remessa do bimestre anterior. O saldo anterior de um bimestre que não "
+                 "começa em janeiro soma as linhas do diário de tipo até 30 com data anterior ao seu 1º dia; o do "
+                 "1º bimestre, as de tipo até 1 (abertura) de qualquer data; o movimento do período, as de tipo 2 "
+                 "a 30 do período. Vale quando toda linha de tipo 1 ou menos tem data anterior a 1º de março (no "
+                 "1º bimestre ou antes) e nenhuma de tipo 2 a 30 é de antes de 1º de janeiro. Na natureza da "
+                 "conta: as sintéticas pelo primeiro dígito (ímpar devedora), as demais pelo lado do saldo atual "
+                 "numa das remessas."},
+    {.arquivos = "*",
+     .regra = Regra::CadastroAnterior,
+     .tipo = 'I',
+     .problema = "{registro}: {campo} {valor}, que {declarante} declarava na remessa anterior {esperado} e esta "
+                 "ainda usa, não está mais em {declarante}.",
+     .correcao = "No Módulo Contas, restaure o cadastro retirado ou alterado depois da remessa {esperado} e gere "
+                 "a remessa de novo.",
+     .condicao = "Bimestres 2 a 6, com a remessa do bimestre anterior: os cadastros (órgãos, unidades, funções, "
+                 "programas, ações, vínculos, rubricas, contas e credores) de um código ainda usado continuam "
+                 "declarados."},
+    {.arquivos = "InfoRemessa.xml",
+     .regra = Regra::RemessaAnterior,
+     .tipo = 'I',
+     .problema = "A pasta {valor} não é a remessa do bimestre anterior a esta ({esperado}): a continuidade com "
+                 "ela não foi conferida.",
+     .correcao = "Indique em --anterior a pasta da remessa do bimestre anterior, da mesma entidade e do mesmo "
+                 "exercício."},
 };
 
 #undef DESPESA

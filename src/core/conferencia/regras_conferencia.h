@@ -1,6 +1,7 @@
 #pragma once
 // As regras da conferência de uma remessa, todas numa tabela: forma de cada arquivo,
-// presença dos arquivos da referência e referências entre os arquivos.
+// presença dos arquivos da referência, referências entre os arquivos, contas que fecham
+// (igualdades entre números da remessa) e continuidade com a remessa do bimestre anterior.
 #include <string_view>
 #include <vector>
 
@@ -28,10 +29,29 @@ enum class Regra {
     Retirado,          // arquivo que a geração gravou e não está mais na pasta
     ForaDoRegistro,    // arquivo da remessa que a geração não gravou (de uma geração anterior)
     RegistroDanificado,
+
+    // Contas que fecham: números que as definições dos arquivos fazem iguais.
+    RazaoEquilibrado,         // débitos e créditos das contas de nível 1 do balancete
+    DotacaoAtualizada,        // a dotação atualizada da linha do balancete da despesa
+    SaldoDotacao,             // o saldo da dotação da linha
+    LiquidadoAcimaEmpenhado,  // liquidado da linha acima do empenhado
+    PagoAcimaLiquidado,       // pago da linha acima do liquidado
+    EmpenhadoNoBalancete,     // Empenho.xml contra o ValorEmpenhado do balancete
+    LiquidadoNoBalancete,     // Liquidacao.xml contra o ValorLiquidado
+    PagoNoBalancete,          // Pagamento.xml contra o ValorPago
+    LancamentosDoPeriodo,     // LancamentosEmpenho.xml contra os empenhos do período
+    ReceitaRealizada,         // Receita.xml contra a receita realizada do balancete da receita
+    ReceitaDoBimestre,        // Receita.xml contra a receita dos dois meses do período
+
+    // Continuidade com a remessa do bimestre anterior.
+    SaldoAnterior,     // saldo anterior = saldo anterior e movimento da remessa anterior
+    CadastroAnterior,  // código declarado na remessa anterior, usado e não mais declarado
+    RemessaAnterior,   // a pasta indicada não é a remessa anterior a esta
 };
 
 // Uma linha da tabela. Os textos aceitam {arquivo}, {registro}, {campo}, {valor},
-// {esperado}, {linha} e {declarante}.
+// {esperado}, {linha} e {declarante}. Nas regras de contas os valores vêm como no arquivo
+// (ponto decimal, duas casas).
 struct RegraConferencia {
     const char* arquivos;  // os arquivos conferidos, separados por branco; "*" vale para todos
     Regra regra;
@@ -47,6 +67,10 @@ struct RegraConferencia {
     // Referência que vale só quando o ano deste campo (4 primeiros dígitos) é o exercício
     // do registro: o que é de outro exercício veio em outra remessa.
     const char* anoDe = "";
+    // Regras de igualdade: quando as definições dos dois números os fazem iguais. A
+    // conferência só aplica a regra nessa condição (a parte que os arquivos mostram, como a
+    // referência, é conferida; a que só a base mostra fica dita aqui).
+    const char* condicao = "";
 };
 
 const std::vector<RegraConferencia>& RegrasConferencia();

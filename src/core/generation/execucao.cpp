@@ -337,7 +337,7 @@ FimGeracao ExecutaGeracao(Gerador& g, const EscolhasGeracao& e) {
     try {
         geraArquivos(g);
         const bool gerada = !CancelaGeracao && g.NaoGravados.empty();
-        if (gerada && (!e.confereRemessa || ConfereRemessaDaExecucao(g)) && ComecaTroca()) pasta->publica();
+        if (gerada && (!e.confereRemessa || ConfereRemessaDaExecucao(g, e.saidaAnterior)) && ComecaTroca()) pasta->publica();
         pasta.reset();  // nada fica ao lado da pasta durante as mensagens finais
     } catch (...) {
         pasta.reset();

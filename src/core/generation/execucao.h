@@ -23,6 +23,10 @@ struct EscolhasGeracao {
     // A geração confere a remessa que gravou antes de passá-la à pasta da execução.
     // Desligada só para medir o custo dessa conferência.
     bool confereRemessa = true;
+    // Pasta em que a conferência da remessa procura a do bimestre anterior (BIM<p-1><ano>);
+    // vazia: a pasta de saída da própria geração. A conferência, que gera numa pasta
+    // temporária, procura a anterior na pasta de saída escolhida.
+    std::string saidaAnterior = {};
 };
 
 enum class FimGeracao {

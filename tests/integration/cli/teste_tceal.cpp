@@ -3,6 +3,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -334,6 +335,24 @@ TEST_F(Tceal, LogDeGeracaoAnteriorAvisaESaiComErro) {
     EXPECT_NE(r.texto.find("não conseguiu substituí-lo (sistema de arquivos somente leitura)."), std::string::npos)
         << r.texto;
     EXPECT_TRUE(r.texto.ends_with("Orgao.xml\tIndicativo\tantigo\tok\n")) << r.texto;
+}
+
+// --anterior: a remessa do bimestre anterior para a continuidade; a pasta que não é a anterior
+// a esta é um problema indicativo; a que não existe, erro de uso.
+TEST_F(Tceal, ConferirComARemessaAnterior) {
+    for (const char* rr : {"00", "01", "02"}) EXPECT_EQ(gerar(rr).saida, 0) << rr;
+    const std::string bim02 = (inst.saida / "BIM022017").string(), orcamento = (inst.saida / "ORC_INICIAL").string();
+    Resultado r = tceal("conferir --remessa " + bim02 + " --anterior " + (inst.saida / "BIM012017").string());
+    EXPECT_EQ(r.saida, 0) << r.texto;
+    EXPECT_EQ(r.texto, "");
+    r = tceal("conferir --remessa " + bim02 + " --anterior " + orcamento);
+    EXPECT_EQ(r.saida, 1) << r.texto;
+    EXPECT_TRUE(r.texto.starts_with("InfoRemessa.xml\tIndicativo\tA pasta " + orcamento +
+                                    " não é a remessa do bimestre anterior a esta (a anterior a esta é a do "
+                                    "bimestre 01 de 2017, unidade gestora "))
+        << r.texto;
+    EXPECT_EQ(std::count(r.texto.begin(), r.texto.end(), '\n'), 1) << r.texto;
+    EXPECT_EQ(tceal("conferir --remessa " + bim02 + " --anterior " + (inst.saida / "NADA").string()).saida, 4);
 }
 
 // Os títulos dos grupos de "tceal sql" ("-- ==== Orgao.XML ===="), na ordem.

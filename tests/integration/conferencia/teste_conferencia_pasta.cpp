@@ -63,12 +63,22 @@ struct Caso {
     std::string referencia = "02";
 };
 
-// Uma cópia do primeiro registro com campos trocados, no fim do arquivo.
+// Uma cópia do primeiro registro com campos trocados, no fim do arquivo. Um valor "=Campo" é
+// o do outro campo da cópia. Os valores da cópia, quando somam nos totais que a conferência
+// compara (empenhos, lançamentos, liquidações, pagamentos, execução do balancete), vão zerados: a cópia
+// quebra só a regra do caso.
 std::function<std::string(std::string&)> copiaCom(std::vector<std::pair<std::string, std::string>> trocas,
                                                   const std::string& elemento) {
+    if (elemento == "Empenho" || elemento == "LancamentosEmpenho" || elemento == "Liquidacao" ||
+        elemento == "Pagamento")
+        trocas.insert(trocas.begin(), {"Valor", "0.00"});
+    if (elemento == "BalanceteDespesa")
+        trocas.insert(trocas.begin(), {{"ValorEmpenhado", "0.00"}, {"ValorLiquidado", "0.00"},
+                                       {"ValorPago", "0.00"}, {"SaldoDotacao", "=DotacaoAtualizada"}});
     return [=](std::string& texto) {
         std::string copia = primeiroRegistro(texto, elemento);
-        for (const auto& [campo, valor] : trocas) copia = trocaEm(copia, campo, valor);
+        for (const auto& [campo, valor] : trocas)
+            copia = trocaEm(copia, campo, valor.starts_with("=") ? valorEm(copia, valor.substr(1)) : valor);
         texto.insert(texto.rfind("</Sicap>"), copia);
         return copia;
     };
