@@ -9,7 +9,7 @@ pacotes=(
   libxml2-dev libxml2-utils libssl-dev strace
   firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2
   qt6-base-dev qt6-translations-l10n fonts-dejavu-core poppler-utils
-  dpkg-dev lintian
+  dpkg-dev lintian python3
   acl
 )
 
