@@ -57,6 +57,7 @@ std::string textoDoLog(std::string_view texto) {
 Gerador::Gerador(ConexaoFirebird& conexao, Interacao& interacao)
     : CdsLog(CriaCdsLog()), conexao_(conexao), interacao_(interacao) {}
 
+Gerador::Gerador(Gerador&&) = default;
 Gerador::~Gerador() = default;
 
 bool Gerador::CRIAR_ARQ(const std::string& Tipo, const std::string& arq) {

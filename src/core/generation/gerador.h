@@ -19,6 +19,7 @@ class Interacao;
 class Gerador {
 public:
     Gerador(ConexaoFirebird& conexao, Interacao& interacao);
+    Gerador(Gerador&&);
     ~Gerador();
 
     // Campos da geração (textos, como a janela os guarda).

@@ -200,33 +200,45 @@ ConsultasEnviadas ConsultasEventosContabeis(const Gerador& g) {
 
 namespace {
 
-// Um registro por linha de CdsGeral nas posições dadas, na ordem delas.
+// Os lançamentos da consulta: com "distintas", os do DISTINCT na ordem dele (lidos um grupo
+// de cada vez quando a entidade vai na consulta); senão todos, na ordem em que vêm.
 void geraEventos(Gerador& g, const ConsultaEnviada& consulta, bool distintas) {
     Dataset ds = LeiauteEventosContabeis();
     Dataset& eventos = catalogo(g);
     if (!g.CRIAR_ARQ(g.Tipo_Arq, "EventosContabeis.xml")) return;
-    g.SQL(consulta);
-    std::vector<int> linhas;
-    if (distintas) {
-        linhas = LinhasDistintas(g.CdsGeral);
+    // Um registro por linha de CdsGeral nas posições dadas, gravado já.
+    auto grava = [&](const std::vector<int>& linhas) {
+        for (int linha : linhas) {
+            g.CdsGeral.vaiPara(linha);
+            ds.append();
+            cabecalhoEvento(g, ds);
+            ds.define("NumEvento", FormataCampo("S", coluna(g, "NUMEVENTO"), 6));
+            ds.define("CodEvento", codigoEvento(achaEvento(g, eventos), eventos));
+            ds.define("Historico", FormataCampo("S", coluna(g, "DISCRI"), 2000));
+            ds.define("DataLancamento", FormataCampo("D", coluna(g, "DATAE"), 10));
+            ds.define("IdentificadorDebCred", FormataCampo("S", coluna(g, "D_C"), 1));
+            ds.define("CodContaContabil", FormataCampo("S", coluna(g, "BALCO"), 17));
+            ds.define("ValorLancamento", FormataCampo("V", coluna(g, "VALOR"), 2));
+            ds.post();
+            if (!g.registroGravado("EventosContabeis.xml", ds)) return false;
+        }
+        return true;
+    };
+    bool feito;
+    if (distintas && consulta.filtro.empty()) {
+        // Só um grupo de lançamentos em CdsGeral de cada vez.
+        feito = PercorreLancamentosDistintos(g.conexao(), consulta.sql, g.CdsGeral, grava);
     } else {
-        for (int i = 0; i < g.CdsGeral.quantidade(); ++i) linhas.push_back(i);
+        g.SQL(consulta);
+        std::vector<int> linhas;
+        if (distintas) {
+            linhas = LinhasDistintas(g.CdsGeral);
+        } else {
+            for (int i = 0; i < g.CdsGeral.quantidade(); ++i) linhas.push_back(i);
+        }
+        feito = grava(linhas);
     }
-    for (int linha : linhas) {
-        g.CdsGeral.vaiPara(linha);
-        ds.append();
-        cabecalhoEvento(g, ds);
-        ds.define("NumEvento", FormataCampo("S", coluna(g, "NUMEVENTO"), 6));
-        ds.define("CodEvento", codigoEvento(achaEvento(g, eventos), eventos));
-        ds.define("Historico", FormataCampo("S", coluna(g, "DISCRI"), 2000));
-        ds.define("DataLancamento", FormataCampo("D", coluna(g, "DATAE"), 10));
-        ds.define("IdentificadorDebCred", FormataCampo("S", coluna(g, "D_C"), 1));
-        ds.define("CodContaContabil", FormataCampo("S", coluna(g, "BALCO"), 17));
-        ds.define("ValorLancamento", FormataCampo("V", coluna(g, "VALOR"), 2));
-        ds.post();
-        if (!g.registroGravado("EventosContabeis.xml", ds)) return;
-    }
-    g.fechaGravacao("EventosContabeis.xml", ds);
+    if (feito) g.fechaGravacao("EventosContabeis.xml", ds);
 }
 
 }  // namespace

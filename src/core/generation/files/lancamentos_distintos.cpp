@@ -4,6 +4,8 @@
 #include <string_view>
 #include <variant>
 
+#include "data/consulta.h"
+#include "dataset/carrega_consulta.h"
 #include "dataset/dataset.h"
 #include "text/cp1252.h"
 
@@ -91,6 +93,28 @@ std::vector<int> LinhasDistintas(const Dataset& linhas) {
         inicio = fim;
     }
     return distintas;
+}
+
+bool PercorreLancamentosDistintos(ConexaoFirebird& conexao, const std::string& sql, Dataset& linhas,
+                                  const std::function<bool(const std::vector<int>&)>& grupo) {
+    Consulta q(conexao, sql);
+    q.abre();
+    EstruturaDaConsulta(linhas, q);
+    const Colunas colunas(linhas);
+    while (q.proximo()) {
+        AcrescentaLinha(linhas, q);
+        const int ultima = linhas.quantidade() - 1;
+        if (ultima == 0 || comparaColunas(linhas.registro(ultima), linhas.registro(0), colunas.grupo) == 0) continue;
+        // A linha nova abre o grupo seguinte: o anterior vai sem ela.
+        std::vector<Valor> nova = linhas.registro(ultima);
+        linhas.vaiPara(ultima);
+        linhas.exclui();
+        if (!grupo(LinhasDistintas(linhas))) return false;
+        linhas.esvazia();
+        linhas.acrescentaCarregado(std::move(nova));
+    }
+    q.fecha();
+    return linhas.quantidade() == 0 || grupo(LinhasDistintas(linhas));
 }
 
 }  // namespace tceal
