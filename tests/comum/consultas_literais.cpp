@@ -136,6 +136,14 @@ std::string ConsultaLiteralRelEventosContabeis() {
            "CASE      WHEN DEBIT<>0 THEN 'D'      ELSE 'C'    END AS D_C FROM CONDIA_TCE";
 }
 
+std::string ConsultaLiteralEventosContabeis(const Gerador& g) {
+    return "SELECT DISTINCT UG AS EMPRESA, (SELECT CGC FROM TABEMPRESA WHERE EMPRESA = UG) AS CODUNDGESTORA, "
+           "(SELECT CADCLI.MEXER FROM CADCLI) AS EXERCICIO, UG, SEQUENCIA AS NUMEVENTO, COALESCE(EVENTO, 0) AS "
+           "EVENTO, DISCRI, DATAE, CASE      WHEN DEBIT<>0 THEN 'D'      ELSE 'C'    END AS D_C, BALCO, CASE WHEN "
+           "DEBIT <> 0 THEN DEBIT ELSE CREDI END AS VALOR FROM CONDIA_TCE WHERE (DATAE >= '" +
+           g.dtini + "'  AND DATAE <= '" + g.dtfim + "' )";
+}
+
 namespace {
 
 // ---- receita ----

@@ -16,6 +16,8 @@ std::string ConsultaLiteralBalanceteVerificacao(const Gerador& g, int nivel);
 
 // Relação de eventos e contas: o CNPJ lido a cada linha do razão, antes do DISTINCT.
 std::string ConsultaLiteralRelEventosContabeis();
+// Lançamentos do período: o DISTINCT de todas as colunas, histórico inclusive.
+std::string ConsultaLiteralEventosContabeis(const Gerador& g);
 
 // Receita de um nível (1 a 10) e um mês (1 a 14), com uma soma correlacionada por código.
 std::string ConsultaLiteralReceita(const Gerador& g, int nivel, int mes);

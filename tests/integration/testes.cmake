@@ -25,8 +25,15 @@ tceal_teste(teste_despesa integration/geracao/teste_despesa.cpp)
 tceal_teste(teste_receita integration/geracao/teste_receita.cpp)
 tceal_teste(teste_balancetes integration/geracao/teste_balancetes.cpp)
 tceal_teste(teste_consultas_reescritas integration/geracao/teste_consultas_reescritas.cpp
-            integration/geracao/bordas_balancetes.cpp integration/geracao/bordas_receita.cpp)
+            integration/geracao/bordas_balancetes.cpp integration/geracao/bordas_receita.cpp
+            integration/geracao/bordas_eventos.cpp)
 target_link_libraries(teste_consultas_reescritas PRIVATE tceal_demo)
+tceal_teste(teste_filtro_entidade integration/geracao/teste_filtro_entidade.cpp
+            integration/geracao/bordas_balancetes.cpp integration/geracao/bordas_receita.cpp
+            integration/geracao/bordas_eventos.cpp)
+target_link_libraries(teste_filtro_entidade PRIVATE tceal_demo)
+tceal_teste(teste_gravacao_continua integration/geracao/teste_gravacao_continua.cpp)
+target_link_libraries(teste_gravacao_continua PRIVATE tceal_demo)
 tceal_teste(teste_consultas_geracao integration/geracao/teste_consultas_geracao.cpp)
 target_link_libraries(teste_consultas_geracao PRIVATE tceal_demo)
 # Cada consulta que "tceal sql" mostra, das referências 00 a 07, executada no isql sobre uma

@@ -37,21 +37,26 @@ Valor valorDe(const Consulta& q, int i, TipoCampo tipo) {
 
 }  // namespace
 
+void EstruturaDaConsulta(Dataset& ds, const Consulta& q) {
+    ds.limpaEstrutura();
+    for (int i = 0; i < q.quantidadeColunas(); ++i) {
+        DescricaoColuna d = q.descricaoColuna(i);
+        ds.adicionaCampo(d.nome, tipoDe(d.natureza), d.natureza == NaturezaColuna::Texto ? d.tamanho : 0);
+    }
+}
+
+void AcrescentaLinha(Dataset& ds, const Consulta& q) {
+    std::vector<Valor> valores;
+    valores.reserve(ds.campos().size());
+    for (int i = 0; i < int(ds.campos().size()); ++i) valores.push_back(valorDe(q, i, ds.campos()[std::size_t(i)].tipo));
+    ds.acrescentaCarregado(std::move(valores));
+}
+
 void CarregaConsulta(Dataset& ds, Consulta& q) {
     ds.limpaEstrutura();
     q.abre();
-    std::vector<TipoCampo> tipos;
-    for (int i = 0; i < q.quantidadeColunas(); ++i) {
-        DescricaoColuna d = q.descricaoColuna(i);
-        tipos.push_back(tipoDe(d.natureza));
-        ds.adicionaCampo(d.nome, tipos.back(), d.natureza == NaturezaColuna::Texto ? d.tamanho : 0);
-    }
-    while (q.proximo()) {
-        std::vector<Valor> valores;
-        valores.reserve(tipos.size());
-        for (int i = 0; i < int(tipos.size()); ++i) valores.push_back(valorDe(q, i, tipos[std::size_t(i)]));
-        ds.acrescentaCarregado(std::move(valores));
-    }
+    EstruturaDaConsulta(ds, q);
+    while (q.proximo()) AcrescentaLinha(ds, q);
     q.fecha();
     ds.primeiro();
 }

@@ -16,4 +16,9 @@ void CarregaConsulta(Dataset& ds, Consulta& consulta);
 // O mesmo para um texto SQL sem parâmetros, numa transação de leitura própria.
 void CarregaConsulta(Dataset& ds, ConexaoFirebird& conexao, std::string_view sql);
 
+// Para quem lê as linhas aos poucos: refaz a estrutura de ds pelas colunas da consulta já
+// aberta (sem registros) e acrescenta a ds a linha corrente da consulta.
+void EstruturaDaConsulta(Dataset& ds, const Consulta& consulta);
+void AcrescentaLinha(Dataset& ds, const Consulta& consulta);
+
 }  // namespace tceal

@@ -7,9 +7,11 @@ namespace tceal {
 
 namespace {
 
+bool todasAsEntidades(const Gerador& g) { return g.Entidade.empty() || regional::leInteiro(g.Entidade) == 0; }
+
 // O filtro de entidade da geração: "EMPRESA = '1' ", ou vazio com todas.
 std::string filtroEntidade(const Gerador& g) {
-    if (g.Entidade.empty() || regional::leInteiro(g.Entidade) == 0) return {};
+    if (todasAsEntidades(g)) return {};
     return "EMPRESA = '" + g.Entidade + "' ";
 }
 
@@ -26,6 +28,12 @@ ConsultaEnviada DaEntidade(const Gerador& g, std::string sql, std::string quando
     ConsultaEnviada c = NaBase(std::move(sql), std::move(quando));
     c.filtro = filtroEntidade(g);
     return c;
+}
+
+ConsultaEnviada DaEntidadeNaConsulta(const Gerador& g, std::string sql, std::string quando) {
+    if (g.FiltroNaMemoria || todasAsEntidades(g)) return DaEntidade(g, std::move(sql), std::move(quando));
+    const std::string entidade = std::to_string(regional::leInteiro(g.Entidade));
+    return NaBase("SELECT * FROM (" + sql + ") LINHAS WHERE LINHAS.EMPRESA = " + entidade, std::move(quando));
 }
 
 }  // namespace tceal

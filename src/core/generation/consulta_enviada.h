@@ -25,5 +25,10 @@ ConsultaEnviada NaBase(std::string sql, std::string quando = {});
 // Consulta à base contábil cujas linhas são filtradas pela entidade escolhida (nenhum filtro
 // com todas, a entidade 0).
 ConsultaEnviada DaEntidade(const Gerador& g, std::string sql, std::string quando = {});
+// Consulta à base contábil que devolve só as linhas da entidade escolhida: o texto dado
+// (com a coluna EMPRESA) fica como tabela derivada, com a entidade na cláusula WHERE de
+// fora, que o motor leva para dentro dela (o filtro chega às tabelas antes das junções, das
+// somas e da ordenação). Com Gerador::FiltroNaMemoria, como DaEntidade.
+ConsultaEnviada DaEntidadeNaConsulta(const Gerador& g, std::string sql, std::string quando = {});
 
 }  // namespace tceal

@@ -26,6 +26,7 @@ target_sources(core PRIVATE
   generation/files/cabecalho.cpp
   generation/files/consulta_balancete_despesa.cpp
   generation/files/contabeis.cpp
+  generation/files/lancamentos_distintos.cpp
   generation/files/empenho_comum.cpp
   generation/files/empenhos.cpp
   generation/files/exigibilidades.cpp

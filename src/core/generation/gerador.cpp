@@ -57,8 +57,13 @@ std::string textoDoLog(std::string_view texto) {
 Gerador::Gerador(ConexaoFirebird& conexao, Interacao& interacao)
     : CdsLog(CriaCdsLog()), conexao_(conexao), interacao_(interacao) {}
 
+Gerador::Gerador(Gerador&&) = default;
+Gerador::~Gerador() = default;
+
 bool Gerador::CRIAR_ARQ(const std::string& Tipo, const std::string& arq) {
     if (CancelaGeracao) return false;
+    gravacao_.reset();
+    gravados_ = 0;
     Arquivo = arq;
     LinhaStatus linha;
     linha.arquivo = arq;
@@ -99,22 +104,29 @@ void Gerador::LOG(const std::string& TipoErro, const std::string& Problema, cons
     CdsLog.post();
 }
 
+std::string Gerador::pastaDeGravacao() const { return PastaGravacao.empty() ? Caminho : PastaGravacao; }
+
 void Gerador::Fecha_arq(const std::string& /*Tipo*/, std::string arquivo, int size, Dataset& Cds) {
     if (design) {
         fs::path pasta = fs::temp_directory_path() / "AL";
         fs::create_directories(pasta);
         GravaPacoteDados(Cds, pasta / arquivo);
     }
-    const std::string pasta = PastaGravacao.empty() ? Caminho : PastaGravacao;
+    const std::string pasta = pastaDeGravacao();
     bool gravado = GravaXML(pasta, arquivo, Cds, interacao_);
+    terminaArquivo(pasta, arquivo, gravado, size, Cds.quantidade() > 0);
+}
+
+void Gerador::terminaArquivo(const std::string& pasta, const std::string& elemento, bool gravado, int size,
+                             bool temRegistros) {
     interacao_.escondeProgressoArquivo(linha_);
     // Cancelado durante a gravação: o arquivo não existe e a linha fica sem situação.
     if (!gravado && CancelaGeracao) return;
     if (!gravado) NaoGravados.push_back(Arquivo);
 
     std::error_code erro;
-    auto bytes = fs::file_size(CaminhoNativo(pasta + arquivo + ".xml"), erro);
-    std::string tamanho = erro ? (Cds.quantidade() > 0 ? "1,000 Kb" : "0,000 Kb") : tamanhoKb(bytes);
+    auto bytes = fs::file_size(CaminhoNativo(pasta + elemento + ".xml"), erro);
+    std::string tamanho = erro ? (temRegistros ? "1,000 Kb" : "0,000 Kb") : tamanhoKb(bytes);
     Situacao s = situacao(gravado, Erro, ErroTipo, size);
     LinhaStatus completa{Arquivo, s.texto, Tipo_Arq, std::to_string(size), regional::textoData(regional::hoje()), tamanho, s.imagem};
     interacao_.completaLinhaStatus(linha_, completa);
@@ -122,6 +134,39 @@ void Gerador::Fecha_arq(const std::string& /*Tipo*/, std::string arquivo, int si
     Erro = false;
     interacao_.avancaGeral();
     interacao_.processaMensagens();
+}
+
+bool Gerador::percorreGravando(const std::string& arquivo, Dataset& leiaute,
+                               const std::function<void(Dataset&)>& preenche) {
+    for (CdsGeral.primeiro(); !CdsGeral.fim(); CdsGeral.proximo()) {
+        leiaute.append();
+        preenche(leiaute);
+        leiaute.post();
+        if (!registroGravado(arquivo, leiaute)) return false;
+    }
+    return true;
+}
+
+bool Gerador::registroGravado(const std::string& arquivo, Dataset& leiaute) {
+    if (!design) {
+        if (!gravacao_) gravacao_ = std::make_unique<GravacaoXML>(pastaDeGravacao(), arquivo, leiaute);
+        for (int i = 0; i < leiaute.quantidade(); ++i) gravacao_->escreve(leiaute.registro(i));
+        gravados_ += leiaute.quantidade();
+        leiaute.esvazia();
+    }
+    if (registroFeito()) return true;
+    gravacao_.reset();  // cancelado: o temporário sai já
+    return false;
+}
+
+void Gerador::fechaGravacao(const std::string& arquivo, Dataset& leiaute) {
+    if (!gravacao_) {  // nenhum registro gravado (ou "design"): o leiaute tem o arquivo inteiro
+        Fecha_arq(Tipo_Arq, arquivo, leiaute.quantidade() + gravados_, leiaute);
+        return;
+    }
+    const std::unique_ptr<GravacaoXML> gravacao = std::move(gravacao_);
+    const bool gravado = !CancelaGeracao && gravacao->conclui(interacao_);
+    terminaArquivo(pastaDeGravacao(), gravacao->elemento(), gravado, gravados_, gravados_ > 0);
 }
 
 std::string ConsultaCodigosUA() { return "SELECT EMPRESA, CGC, CODAUDESP FROM TABEMPRESA"; }

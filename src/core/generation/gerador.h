@@ -3,6 +3,7 @@
 // arquivo (CRIAR_ARQ), carregar a consulta (SQL), registrar problemas (LOG), gravar o
 // arquivo e completar a linha (Fecha_arq) e o código da entidade no Tribunal (CodigoUA).
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 namespace tceal {
 
 class ConexaoFirebird;
+class GravacaoXML;
 
 // A linha da lista de situação de um arquivo fechado: o número que a frente deu e o que ela
 // mostra. A conferência da remessa, no fim da geração, a completa com os seus problemas.
@@ -24,6 +26,8 @@ struct LinhaArquivo {
 class Gerador {
 public:
     Gerador(ConexaoFirebird& conexao, Interacao& interacao);
+    Gerador(Gerador&&);
+    ~Gerador();
 
     // Campos da geração (textos, como a janela os guarda).
     std::string Caminho;   // pasta de saída; durante a execução, com a subpasta da execução
@@ -48,6 +52,9 @@ public:
     std::string OrgaoReceita, UnidadeReceita;
     // Cópias de depuração dos leiautes (argumento "design").
     bool design = false;
+    // Consultas de uma entidade lidas inteiras e filtradas na memória, como o texto original
+    // as manda: a referência dos testes e do benchmark para o filtro dentro da consulta.
+    bool FiltroNaMemoria = false;
 
     // Catálogo de eventos contábeis (TCE_PCASP.FDB): a conexão e o conjunto em memória,
     // dados pela janela ou pela linha de comando (o conjunto vive além de uma geração).
@@ -75,15 +82,32 @@ public:
     // Depois de um registro montado à mão: mensagens, barra e cancelamento, como em percorre.
     bool registroFeito();
 
+    // Gravação contínua: cada registro feito vai logo ao arquivo "arquivo" e sai do leiaute,
+    // que fica com o que o gerador ainda usa (a contagem fica com a gravação). O arquivo só
+    // ganha o nome final em fechaGravacao; cancelado, o temporário sai. Com "design" os
+    // registros ficam no leiaute, para a cópia de depuração, e o arquivo é gravado no fim.
+    bool percorreGravando(const std::string& arquivo, Dataset& leiaute,
+                          const std::function<void(Dataset&)>& preenche);
+    // Grava o registro que acaba de ser feito no leiaute e faz o que registroFeito faz.
+    bool registroGravado(const std::string& arquivo, Dataset& leiaute);
+    // Como Fecha_arq, com a contagem dos registros gravados.
+    void fechaGravacao(const std::string& arquivo, Dataset& leiaute);
+
     ConexaoFirebird& conexao() { return conexao_; }
     Interacao& interacao() { return interacao_; }
 
 private:
+    std::string pastaDeGravacao() const;
+    void terminaArquivo(const std::string& pasta, const std::string& elemento, bool gravado, int size,
+                        bool temRegistros);
+
     ConexaoFirebird& conexao_;
     Interacao& interacao_;
     int linha_ = -1;  // linha da lista de situação do arquivo corrente
     Dataset cdsUA_{"cdsUA"};
     bool cdsUAAberto_ = false;
+    std::unique_ptr<GravacaoXML> gravacao_;  // o arquivo corrente, na gravação contínua
+    int gravados_ = 0;
 };
 
 // A tabela de entidades que CodigoUA lê uma vez por geração, no primeiro uso.

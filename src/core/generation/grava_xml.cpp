@@ -87,17 +87,22 @@ void escreveRegistro(SaidaBlocos& saida, const Marcas& marcas, const std::vector
     saida.avanca(marcas.escreve(d, registro.size()));
 }
 
+const std::string_view kInicio = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<Sicap>\r\n";
+const std::string_view kFim = "</Sicap>\r\n";
+
+void escreveTexto(SaidaBlocos& saida, std::string_view texto) {
+    saida.avanca(std::copy(texto.begin(), texto.end(), saida.reserva(texto.size())));
+}
+
 void escreve(SaidaBlocos& saida, const std::string& elemento, const Dataset& ds) {
     const Marcas marcas(elemento, ds);
-    const std::string_view inicio = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<Sicap>\r\n";
-    saida.avanca(std::copy(inicio.begin(), inicio.end(), saida.reserva(inicio.size())));
+    escreveTexto(saida, kInicio);
     for (int r = 0; r < ds.quantidade(); ++r) {
         testaCancelamento();
         antecipaLeitura(ds, r);
         escreveRegistro(saida, marcas, ds.registro(r));
     }
-    const std::string_view fim = "</Sicap>\r\n";
-    saida.avanca(std::copy(fim.begin(), fim.end(), saida.reserva(fim.size())));
+    escreveTexto(saida, kFim);
 }
 
 void removeTodas(std::string& texto, std::string_view trecho) {
@@ -105,7 +110,73 @@ void removeTodas(std::string& texto, std::string_view trecho) {
         texto.erase(p, trecho.size());
 }
 
+std::string mensagemDeErro(const std::string& elemento, const std::string& erro) {
+    return "Ocorreu um erro ao gerar o arquivo XML para " + elemento + "!\rErro: " + erro + "\rArquivo será ignorado!";
+}
+
 }  // namespace
+
+struct GravacaoXML::Estado {
+    std::string elemento;
+    std::filesystem::path final, temporario;
+    std::unique_ptr<SaidaBlocos> saida;
+    std::unique_ptr<Marcas> marcas;
+    std::string erro;  // o primeiro erro de criação ou de escrita
+    bool cancelado = false;
+    bool concluido = false;
+};
+
+GravacaoXML::GravacaoXML(const std::string& pasta, const std::string& nome, const Dataset& leiaute)
+    : e_(std::make_unique<Estado>()) {
+    e_->elemento = nome;
+    removeTodas(e_->elemento, ".xml");
+    removeTodas(e_->elemento, ".XML");
+    e_->final = CaminhoNativo(pasta + nome);
+    e_->temporario = NomeTemporario(e_->final);
+    try {
+        e_->saida = std::make_unique<SaidaBlocos>(e_->temporario);
+        e_->marcas = std::make_unique<Marcas>(e_->elemento, leiaute);
+        escreveTexto(*e_->saida, kInicio);
+    } catch (const std::exception& erro) {
+        e_->erro = erro.what();
+    }
+}
+
+GravacaoXML::~GravacaoXML() {
+    if (e_->concluido || !e_->saida) return;
+    e_->saida.reset();
+    std::error_code ignorado;  // o temporário pode já não existir
+    std::filesystem::remove(e_->temporario, ignorado);
+}
+
+const std::string& GravacaoXML::elemento() const { return e_->elemento; }
+
+void GravacaoXML::escreve(const std::vector<Valor>& registro) {
+    if (!e_->erro.empty() || e_->cancelado) return;
+    try {
+        escreveRegistro(*e_->saida, *e_->marcas, registro);
+    } catch (const Cancelado&) {
+        e_->cancelado = true;
+    } catch (const std::exception& erro) {
+        e_->erro = erro.what();
+    }
+}
+
+bool GravacaoXML::conclui(Interacao& interacao) {
+    if (e_->erro.empty() && !e_->cancelado && !CancelaGeracao) {
+        try {
+            escreveTexto(*e_->saida, kFim);
+            e_->saida->fecha();
+            SubstituiPorRenomeacao(e_->temporario, e_->final);
+            e_->concluido = true;
+            return true;
+        } catch (const std::exception& erro) {
+            e_->erro = erro.what();
+        }
+    }
+    if (!e_->erro.empty()) interacao.mensagem("TCE-AL", mensagemDeErro(e_->elemento, e_->erro), Icone::Nenhum);
+    return false;
+}
 
 bool GravaXML(const std::string& pasta, std::string& nome, const Dataset& dataset, Interacao& interacao) {
     if (CancelaGeracao) return false;
@@ -125,10 +196,7 @@ bool GravaXML(const std::string& pasta, std::string& nome, const Dataset& datase
         return true;
     } catch (const Cancelado&) {
     } catch (const std::exception& e) {
-        interacao.mensagem("TCE-AL",
-                           "Ocorreu um erro ao gerar o arquivo XML para " + nome + "!\rErro: " + e.what() +
-                               "\rArquivo será ignorado!",
-                           Icone::Nenhum);
+        interacao.mensagem("TCE-AL", mensagemDeErro(nome, e.what()), Icone::Nenhum);
     }
     if (criado) {
         std::error_code ignorado;  // o temporário pode já não existir

@@ -398,6 +398,10 @@ TEST_F(Tceal, SqlListaOsArquivosDeCadaReferencia) {
     EXPECT_EQ(r.saida, 0);
     EXPECT_EQ(gruposDoSql(r.texto), std::vector<std::string>{"Credor.xml"});
     EXPECT_NE(r.texto.find("B.DATAE <= '30.04.2017'"), std::string::npos) << r.texto;
+    // A entidade vai no texto da consulta; o empenho é lido inteiro e filtrado na memória.
+    EXPECT_NE(r.texto.find(") LINHAS WHERE LINHAS.EMPRESA = 1;"), std::string::npos) << r.texto;
+    EXPECT_EQ(r.texto.find("-- filtro sobre as linhas lidas"), std::string::npos) << r.texto;
+    r = tceal("sql --pasta " + inst.banco.pasta() + " --referencia 02 --entidade 1 --arquivo Empenho.xml");
     EXPECT_NE(r.texto.find("-- filtro sobre as linhas lidas: EMPRESA = '1'\n"), std::string::npos) << r.texto;
     r = tceal("sql --pasta " + inst.banco.pasta() + " --referencia 07 --entidade 1" + datas + " --arquivo Receita");
     EXPECT_EQ(gruposDoSql(r.texto), std::vector<std::string>{"Receita.xml"});

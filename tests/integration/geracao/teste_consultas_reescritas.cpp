@@ -3,8 +3,9 @@
 // a receita (cada tabela de movimento somada uma vez, contra uma soma correlacionada por
 // coluna e por linha, e na receita por nível e mês) em todos os bimestres, na prestação de
 // contas e em todas as entidades da demonstração, a 0 inclusive, e a relação de eventos e
-// contas (o CNPJ lido depois do DISTINCT) em todas as entidades; na escala 1 e numa escala
-// pequena com os dados de borda.
+// contas (o CNPJ lido depois do DISTINCT) em todas as entidades, e os eventos contábeis (o
+// histórico fora da ordenação do motor) em todas as referências e entidades; na escala 1 e
+// numa escala pequena com os dados de borda.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "bordas_balancetes.h"
+#include "bordas_eventos.h"
 #include "bordas_receita.h"
 #include "consultas_literais.h"
 #include "cria_demo.h"
@@ -82,14 +84,17 @@ protected:
         Transacao t(*conexao);
         teste::InsereBordasBalancetes(t);
         teste::InsereBordasReceita(t);
+        teste::InsereBordasEventos(t);
         t.confirma();
     }
 
     // Gera o arquivo com "gera" numa pasta própria e devolve o conteúdo e o log de erros.
+    // Na pasta "literal", a consulta literal lida inteira e filtrada na memória.
     std::string gera(const Referencia& r, const std::string& entidade, const std::string& pastaSaida,
                      const std::string& arquivo, const std::function<void(Gerador&)>& gera) {
         teste::InteracaoGravada ui;
         Gerador g(*conexao, ui);
+        g.FiltroNaMemoria = pastaSaida == "literal";
         fs::create_directories(pasta.caminho() / pastaSaida);
         g.Caminho = (pasta.caminho() / pastaSaida).string() + "/";
         g.Bim = r.bim, g.Ano = "2017", g.Entidade = entidade, g.Tipo_Arq = "Bimestre";
@@ -119,7 +124,9 @@ protected:
                         [](Gerador& g) { BalanceteReceita(g, teste::ConsultasLiteraisBalanceteReceita); });
                 compara(r, entidade, "Receita.xml", [](Gerador& g) { Receita(g); },
                         [](Gerador& g) { Receita(g, teste::ConsultasLiteraisReceita(g)); });
-                arquivos += 4;
+                compara(r, entidade, "EventosContabeis.xml", [](Gerador& g) { EventosContabeis(g); },
+                        [](Gerador& g) { EventosContabeis(g, teste::ConsultaLiteralEventosContabeis(g)); });
+                arquivos += 5;
             }
         const Referencia segundo = referencias()[1];
         for (const char* entidade : {"0", "1", "2", "3"}) {
@@ -128,7 +135,7 @@ protected:
                     [](Gerador& g) { RelEventosContabeis(g, teste::ConsultaLiteralRelEventosContabeis()); });
             ++arquivos;
         }
-        EXPECT_EQ(arquivos, 132);
+        EXPECT_EQ(arquivos, 164);
     }
 
     void compara(const Referencia& r, const char* entidade, const std::string& arquivo,

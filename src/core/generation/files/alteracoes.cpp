@@ -168,7 +168,9 @@ Dataset LeiauteAlteracoesLeis() {
                         Texto("NumLeiAlterada", 20), Texto("DescricaoAlteracao", 2000)});
 }
 
-ConsultasEnviadas ConsultasAlteracoesLeis(const Gerador& g) { return {DaEntidade(g, consultaAlteracoesLeis(g))}; }
+ConsultasEnviadas ConsultasAlteracoesLeis(const Gerador& g) {
+    return {DaEntidadeNaConsulta(g, consultaAlteracoesLeis(g))};
+}
 
 void AlteracoesLeis(Gerador& g) {
     Dataset leiaute = LeiauteAlteracoesLeis();
@@ -197,9 +199,9 @@ Dataset LeiauteAlteracaoOrcamentaria() {
 }
 
 ConsultasEnviadas ConsultasAlteracaoOrcamentaria(const Gerador& g) {
-    return {DaEntidade(g, consultaAlteracoes(g, "'2' AS TIPO, CAST(E.DATAPUB AS DATE) AS DATAPUBLICACAO, E.LEI AS "
-                                                "NUMEROLEIAUTORIZA, E.DTLEI AS DATALEIAUTORIZA, "
-                                                "E.DATAPUB AS DATALEIPUBLICACAO, "))};
+    return {DaEntidadeNaConsulta(g, consultaAlteracoes(g, "'2' AS TIPO, CAST(E.DATAPUB AS DATE) AS DATAPUBLICACAO, "
+                                                          "E.LEI AS NUMEROLEIAUTORIZA, E.DTLEI AS DATALEIAUTORIZA, "
+                                                          "E.DATAPUB AS DATALEIPUBLICACAO, "))};
 }
 
 // Leiaute AlteracaoDotacao; o elemento dos registros leva o nome do arquivo.
@@ -233,7 +235,7 @@ Dataset LeiauteDecretoAltOrcamentaria() {
 }
 
 ConsultasEnviadas ConsultasDecretoAltOrcamentaria(const Gerador& g) {
-    return {DaEntidade(g, consultaAlteracoes(g, "A.DTLAN AS DATAALTERACAO, "))};
+    return {DaEntidadeNaConsulta(g, consultaAlteracoes(g, "A.DTLAN AS DATAALTERACAO, "))};
 }
 
 void DecretoAltOrcamentaria(Gerador& g) {

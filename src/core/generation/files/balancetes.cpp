@@ -154,14 +154,16 @@ double DotacaoAtualizada(const Dataset& q) {
     return real(q, "dotacaoInicial") + creditos - real(q, "redDotOrcamentaria");
 }
 
-ConsultasEnviadas ConsultasBalanceteDespesa(const Gerador& g) { return {DaEntidade(g, ConsultaBalanceteDespesa(g))}; }
+ConsultasEnviadas ConsultasBalanceteDespesa(const Gerador& g) {
+    return {DaEntidadeNaConsulta(g, ConsultaBalanceteDespesa(g))};
+}
 
 void BalanceteDespesa(Gerador& g) { BalanceteDespesa(g, ConsultaBalanceteDespesa(g)); }
 
 void BalanceteDespesa(Gerador& g, const std::string& consulta) {
     if (!g.CRIAR_ARQ(g.Tipo_Arq, "BalanceteDespesa.xml")) return;
     Dataset ds = leiauteDespesa();
-    g.SQL(DaEntidade(g, consulta));
+    g.SQL(DaEntidadeNaConsulta(g, consulta));
     if (!g.percorre(ds, [&](Dataset& r) { preencheDespesa(g, r); })) return;
     g.Fecha_arq(g.Tipo_Arq, "BalanceteDespesa.xml", ds.quantidade(), ds);
 }
@@ -176,7 +178,9 @@ Dataset LeiauteBalanceteReceita() {
          Inteiro("NumNivelConta"), Texto("CodRecVinculado", 9), Texto("Descricao", 255), Texto("CaracPeculiar", 3)});
 }
 
-ConsultasEnviadas ConsultasBalanceteReceita(const Gerador& g) { return {DaEntidade(g, ConsultaBalanceteReceita(g))}; }
+ConsultasEnviadas ConsultasBalanceteReceita(const Gerador& g) {
+    return {DaEntidadeNaConsulta(g, ConsultaBalanceteReceita(g))};
+}
 
 void BalanceteReceita(Gerador& g) {
     BalanceteReceita(g, [](const Gerador& g) { return std::vector{ConsultaBalanceteReceita(g)}; });
@@ -189,7 +193,7 @@ void BalanceteReceita(Gerador& g, const std::function<std::vector<std::string>(c
     g.OrgaoReceita = "99";
     g.UnidadeReceita = "9999";
     for (const std::string& consulta : consultas(g)) {
-        g.SQL(consulta, true);
+        g.SQL(DaEntidadeNaConsulta(g, consulta));
         if (!g.percorre(ds, [&](Dataset& r) { preencheReceita(g, r); })) return;
     }
     g.Fecha_arq(g.Tipo_Arq, "BalanceteReceita.xml", ds.quantidade(), ds);

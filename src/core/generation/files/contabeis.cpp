@@ -1,12 +1,14 @@
 #include "generation/files/contabeis.h"
 
 #include <stdexcept>
+#include <vector>
 
 #include "data/consulta.h"
 #include "data/tdm.h"
 #include "dataset/carrega_consulta.h"
 #include "generation/files/cabecalho.h"
 #include "generation/files/empenho_comum.h"
+#include "generation/files/lancamentos_distintos.h"
 #include "generation/formata_campo.h"
 #include "generation/gerador.h"
 #include "generation/leiaute.h"
@@ -61,12 +63,12 @@ std::string consultaContas(const Gerador& g) {
 }
 
 
-std::string consultaLancamentos(const Gerador& g) {
-    return std::string("SELECT DISTINCT UG AS EMPRESA, (SELECT CGC FROM TABEMPRESA WHERE EMPRESA = UG) AS "
-                       "CODUNDGESTORA, (SELECT CADCLI.MEXER FROM CADCLI) AS EXERCICIO, UG, SEQUENCIA AS NUMEVENTO, "
-                       "COALESCE(EVENTO, 0) AS EVENTO, DISCRI, DATAE, ") +
-           kDebitoCredito + ", BALCO, CASE WHEN DEBIT <> 0 THEN DEBIT ELSE CREDI END AS VALOR FROM CONDIA_TCE " +
-           "WHERE (DATAE >= '" + g.dtini + "'  AND DATAE <= '" + g.dtfim + "' )";
+// Lançamentos do período na ordem e sem as repetições do DISTINCT de todas as colunas; a
+// entidade vai na consulta (na memória só para comparar com o texto original).
+ConsultaEnviada consultaLancamentos(const Gerador& g) {
+    const int entidade = g.FiltroNaMemoria ? 0 : regional::leInteiro(g.Entidade);
+    const std::string sql = ConsultaLancamentosDoPeriodo(g.dtini, g.dtfim, entidade);
+    return g.FiltroNaMemoria ? DaEntidade(g, sql) : NaBase(sql);
 }
 
 const char* const kUFCatalogo = "SP";
@@ -165,7 +167,7 @@ Dataset LeiauteRelEventosContabeis() {
 }
 
 ConsultasEnviadas ConsultasRelEventosContabeis(const Gerador& g) {
-    return {consultaCatalogo(g), DaEntidade(g, ConsultaRelEventosContabeis())};
+    return {consultaCatalogo(g), DaEntidadeNaConsulta(g, ConsultaRelEventosContabeis())};
 }
 
 void RelEventosContabeis(Gerador& g) { RelEventosContabeis(g, ConsultaRelEventosContabeis()); }
@@ -173,7 +175,8 @@ void RelEventosContabeis(Gerador& g) { RelEventosContabeis(g, ConsultaRelEventos
 void RelEventosContabeis(Gerador& g, const std::string& consulta) {
     Dataset ds = LeiauteRelEventosContabeis();
     Dataset& eventos = catalogo(g);
-    despesa::GeraArquivo(g, "RelEventosContabeis.xml", std::move(ds), DaEntidade(g, consulta), [&](Dataset& r) {
+    const ConsultaEnviada enviada = DaEntidadeNaConsulta(g, consulta);
+    despesa::GeraArquivo(g, "RelEventosContabeis.xml", std::move(ds), enviada, [&](Dataset& r) {
         const bool achou = achaEvento(g, eventos);
         cabecalhoEvento(g, r);
         r.define("CodEvento", codigoEvento(achou, eventos));
@@ -192,23 +195,56 @@ Dataset LeiauteEventosContabeis() {
 }
 
 ConsultasEnviadas ConsultasEventosContabeis(const Gerador& g) {
-    return {consultaCatalogo(g), DaEntidade(g, consultaLancamentos(g))};
+    return {consultaCatalogo(g), consultaLancamentos(g)};
 }
 
-void EventosContabeis(Gerador& g) {
+namespace {
+
+// Os lançamentos da consulta: com "distintas", os do DISTINCT na ordem dele (lidos um grupo
+// de cada vez quando a entidade vai na consulta); senão todos, na ordem em que vêm.
+void geraEventos(Gerador& g, const ConsultaEnviada& consulta, bool distintas) {
     Dataset ds = LeiauteEventosContabeis();
     Dataset& eventos = catalogo(g);
-    const ConsultaEnviada consulta = ConsultasEventosContabeis(g).back();
-    despesa::GeraArquivo(g, "EventosContabeis.xml", std::move(ds), consulta, [&](Dataset& r) {
-        cabecalhoEvento(g, r);
-        r.define("NumEvento", FormataCampo("S", coluna(g, "NUMEVENTO"), 6));
-        r.define("CodEvento", codigoEvento(achaEvento(g, eventos), eventos));
-        r.define("Historico", FormataCampo("S", coluna(g, "DISCRI"), 2000));
-        r.define("DataLancamento", FormataCampo("D", coluna(g, "DATAE"), 10));
-        r.define("IdentificadorDebCred", FormataCampo("S", coluna(g, "D_C"), 1));
-        r.define("CodContaContabil", FormataCampo("S", coluna(g, "BALCO"), 17));
-        r.define("ValorLancamento", FormataCampo("V", coluna(g, "VALOR"), 2));
-    });
+    if (!g.CRIAR_ARQ(g.Tipo_Arq, "EventosContabeis.xml")) return;
+    // Um registro por linha de CdsGeral nas posições dadas, gravado já.
+    auto grava = [&](const std::vector<int>& linhas) {
+        for (int linha : linhas) {
+            g.CdsGeral.vaiPara(linha);
+            ds.append();
+            cabecalhoEvento(g, ds);
+            ds.define("NumEvento", FormataCampo("S", coluna(g, "NUMEVENTO"), 6));
+            ds.define("CodEvento", codigoEvento(achaEvento(g, eventos), eventos));
+            ds.define("Historico", FormataCampo("S", coluna(g, "DISCRI"), 2000));
+            ds.define("DataLancamento", FormataCampo("D", coluna(g, "DATAE"), 10));
+            ds.define("IdentificadorDebCred", FormataCampo("S", coluna(g, "D_C"), 1));
+            ds.define("CodContaContabil", FormataCampo("S", coluna(g, "BALCO"), 17));
+            ds.define("ValorLancamento", FormataCampo("V", coluna(g, "VALOR"), 2));
+            ds.post();
+            if (!g.registroGravado("EventosContabeis.xml", ds)) return false;
+        }
+        return true;
+    };
+    bool feito;
+    if (distintas && consulta.filtro.empty()) {
+        // Só um grupo de lançamentos em CdsGeral de cada vez.
+        feito = PercorreLancamentosDistintos(g.conexao(), consulta.sql, g.CdsGeral, grava);
+    } else {
+        g.SQL(consulta);
+        std::vector<int> linhas;
+        if (distintas) {
+            linhas = LinhasDistintas(g.CdsGeral);
+        } else {
+            for (int i = 0; i < g.CdsGeral.quantidade(); ++i) linhas.push_back(i);
+        }
+        feito = grava(linhas);
+    }
+    if (feito) g.fechaGravacao("EventosContabeis.xml", ds);
 }
+
+}  // namespace
+
+void EventosContabeis(Gerador& g) { geraEventos(g, ConsultasEventosContabeis(g).back(), true); }
+
+void EventosContabeis(Gerador& g, const std::string& consulta) { geraEventos(g, DaEntidade(g, consulta), false); }
 
 }  // namespace tceal

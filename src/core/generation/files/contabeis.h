@@ -25,6 +25,9 @@ ConsultasEnviadas ConsultasAtribContContabeis(const Gerador& g);
 Dataset LeiauteRelEventosContabeis();
 ConsultasEnviadas ConsultasRelEventosContabeis(const Gerador& g);
 void EventosContabeis(Gerador& g);
+// O mesmo arquivo com as linhas da consulta dada, na ordem em que vêm, filtradas na memória
+// pela entidade (as colunas de ConsultaLancamentosDoPeriodo).
+void EventosContabeis(Gerador& g, const std::string& consulta);
 Dataset LeiauteEventosContabeis();
 ConsultasEnviadas ConsultasEventosContabeis(const Gerador& g);
 

@@ -41,8 +41,8 @@ void GeraArquivo(Gerador& g, const char* arquivo, Dataset leiaute, const Consult
                  const std::function<void(Dataset&)>& preenche) {
     if (!g.CRIAR_ARQ(g.Tipo_Arq, arquivo)) return;
     g.SQL(sql);
-    if (!g.percorre(leiaute, preenche)) return;
-    g.Fecha_arq(g.Tipo_Arq, arquivo, leiaute.quantidade(), leiaute);
+    if (!g.percorreGravando(arquivo, leiaute, preenche)) return;
+    g.fechaGravacao(arquivo, leiaute);
 }
 
 }  // namespace tceal::despesa

@@ -25,7 +25,8 @@ std::string Mascara(const Dataset& linha, const char* coluna, int digitos);
 std::string CodigoCredor(const Dataset& linha);
 
 // Um arquivo do período: linha da lista, consulta (com o seu filtro de entidade), um registro
-// por linha de CdsGeral e o fechamento (que não acontece quando a geração é cancelada).
+// por linha de CdsGeral, gravado no arquivo à medida que é feito, e o fechamento (que não
+// acontece quando a geração é cancelada).
 void GeraArquivo(Gerador& g, const char* arquivo, Dataset leiaute, const ConsultaEnviada& sql,
                  const std::function<void(Dataset&)>& preenche);
 

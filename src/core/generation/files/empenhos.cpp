@@ -133,6 +133,9 @@ Dataset LeiauteEmpenhos() {
          Texto("NumObra", 15), Texto("CaracPeculiar", 3), Texto("Historico", 2000)});
 }
 
+// A ordem (ano e número) deixa empates, que o motor desfaz pela ordem em que lê as linhas:
+// com a entidade na consulta ele as leria por outro caminho e os empates mudariam de lugar.
+// Por isso esta fica com o filtro na memória.
 ConsultasEnviadas ConsultasEmpenhos(const Gerador& g) { return {DaEntidade(g, consultaEmpenhos(g))}; }
 
 void Empenhos(Gerador& g) {
@@ -177,7 +180,9 @@ Dataset LeiauteLancamentosEmpenho() {
                         Texto("NumEmpenho", 13), Texto("CodContaDespesa", 17), Texto("Valor", 17), Texto("Sinal", 1)});
 }
 
-ConsultasEnviadas ConsultasLancamentosEmpenho(const Gerador& g) { return {DaEntidade(g, consultaLancamentos(g))}; }
+ConsultasEnviadas ConsultasLancamentosEmpenho(const Gerador& g) {
+    return {DaEntidadeNaConsulta(g, consultaLancamentos(g))};
+}
 
 void LancamentosEmpenho(Gerador& g) {
     Dataset ds = LeiauteLancamentosEmpenho();

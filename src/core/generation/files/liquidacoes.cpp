@@ -104,7 +104,7 @@ Dataset LeiauteLiquidacao() {
                         Texto("CodCredor", 14), Texto("Referencia", 7), Texto("Historico", 2000)});
 }
 
-ConsultasEnviadas ConsultasLiquidacao(const Gerador& g) { return {DaEntidade(g, consultaLiquidacao(g))}; }
+ConsultasEnviadas ConsultasLiquidacao(const Gerador& g) { return {DaEntidadeNaConsulta(g, consultaLiquidacao(g))}; }
 
 void Liquidacao(Gerador& g) {
     Dataset ds = LeiauteLiquidacao();
@@ -133,7 +133,9 @@ Dataset LeiauteComprovanteLiquidacao() {
          Texto("ModeloNotaFiscal", 15), Texto("Valor", 17), Texto("NumXmlNfe", 32)});
 }
 
-ConsultasEnviadas ConsultasComprovanteLiquidacao(const Gerador& g) { return {DaEntidade(g, consultaComprovante(g))}; }
+ConsultasEnviadas ConsultasComprovanteLiquidacao(const Gerador& g) {
+    return {DaEntidadeNaConsulta(g, consultaComprovante(g))};
+}
 
 void ComprovanteLiquidacao(Gerador& g) {
     Dataset ds = LeiauteComprovanteLiquidacao();

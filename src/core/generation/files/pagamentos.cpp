@@ -127,7 +127,7 @@ Dataset LeiautePagamento() {
                         Texto("CodOperacao", 30), Texto("NumProcesso", 30)});
 }
 
-ConsultasEnviadas ConsultasPagamento(const Gerador& g) { return {DaEntidade(g, consultaPagamento(g))}; }
+ConsultasEnviadas ConsultasPagamento(const Gerador& g) { return {DaEntidadeNaConsulta(g, consultaPagamento(g))}; }
 
 void Pagamento(Gerador& g) {
     Dataset ds = LeiautePagamento();
@@ -153,7 +153,9 @@ Dataset LeiauteDepositoPagamento() {
          Texto("Sinal", 1), Texto("Tipo", 1), Texto("CodContaBalancete", 17), Texto("CodContaContabil", 17)});
 }
 
-ConsultasEnviadas ConsultasDepositoPagamento(const Gerador& g) { return {DaEntidade(g, consultaDeposito(g))}; }
+ConsultasEnviadas ConsultasDepositoPagamento(const Gerador& g) {
+    return {DaEntidadeNaConsulta(g, consultaDeposito(g))};
+}
 
 void DepositoPagamento(Gerador& g) {
     Dataset ds = LeiauteDepositoPagamento();
@@ -177,7 +179,9 @@ Dataset LeiautePagamentoFinanceiro() {
          Texto("CodBanco", 5), Texto("CodAgenciaBanco", 5), Texto("NumContaBancaria", 20), Texto("TipoConta", 1)});
 }
 
-ConsultasEnviadas ConsultasPagamentoFinanceiro(const Gerador& g) { return {DaEntidade(g, consultaFinanceiro(g))}; }
+ConsultasEnviadas ConsultasPagamentoFinanceiro(const Gerador& g) {
+    return {DaEntidadeNaConsulta(g, consultaFinanceiro(g))};
+}
 
 void PagamentoFinanceiro(Gerador& g) {
     Dataset ds = LeiautePagamentoFinanceiro();

@@ -197,7 +197,7 @@ std::string valorMeta(Dataset* metas, const std::string& cod) {
 
 }  // namespace
 
-ConsultasEnviadas ConsultasPPA(const Gerador& g) { return {DaEntidade(g, consultaPPA())}; }
+ConsultasEnviadas ConsultasPPA(const Gerador& g) { return {DaEntidadeNaConsulta(g, consultaPPA())}; }
 
 void PPA(Gerador& g) {
     despesa::GeraArquivo(g, "Ppa.xml", leiautePPA(), ConsultasPPA(g).front(), [&](Dataset& r) {
@@ -212,7 +212,7 @@ void PPA(Gerador& g) {
     });
 }
 
-ConsultasEnviadas ConsultasLOAReceita(const Gerador& g) { return {DaEntidade(g, consultaLOAReceita())}; }
+ConsultasEnviadas ConsultasLOAReceita(const Gerador& g) { return {DaEntidadeNaConsulta(g, consultaLOAReceita())}; }
 
 void LOAReceita(Gerador& g) {
     despesa::GeraArquivo(g, "LoaReceita.xml", leiauteLOAReceita(), ConsultasLOAReceita(g).front(), [&](Dataset& r) {
@@ -232,7 +232,7 @@ void LOAReceita(Gerador& g) {
     });
 }
 
-ConsultasEnviadas ConsultasLOADespesa(const Gerador& g) { return {DaEntidade(g, consultaLOADespesa())}; }
+ConsultasEnviadas ConsultasLOADespesa(const Gerador& g) { return {DaEntidadeNaConsulta(g, consultaLOADespesa())}; }
 
 void LOADespesa(Gerador& g) {
     despesa::GeraArquivo(g, "LoaDespesa.xml", leiauteLOADespesa(), ConsultasLOADespesa(g).front(), [&](Dataset& r) {

@@ -152,7 +152,7 @@ bool TemContaAnalitica(const std::vector<std::string>& analiticos, const std::st
 // Os meses e os níveis numa consulta só; depois a das deduções sem ficha.
 ConsultasEnviadas ConsultasReceita(const Gerador& g) {
     ConsultasEnviadas consultas;
-    if (regional::leInteiro(g.Bim) > 0) consultas.push_back(DaEntidade(g, ConsultaReceita(g)));
+    if (regional::leInteiro(g.Bim) > 0) consultas.push_back(DaEntidadeNaConsulta(g, ConsultaReceita(g)));
     consultas.push_back(NaBase(ConsultaDeducoesSemFicha(g)));
     return consultas;
 }
@@ -169,7 +169,7 @@ void Receita(Gerador& g, const std::vector<ConsultaMesNivel>& consultas) {
     Chaves chaves;
     const std::vector<std::string> analiticos = CodigosAnaliticos(g.cdsVer);
     for (const ConsultaMesNivel& c : consultas) {
-        g.SQL(c.sql, true);
+        g.SQL(DaEntidadeNaConsulta(g, c.sql));
         if (!preencheLinhas(g, r, chaves, analiticos, c)) return;
     }
     completaMeses(r);
@@ -188,7 +188,9 @@ Dataset LeiauteReceitaArrecadada() {
          Texto("FormaArrecadacao", 1), Texto("DataRegistro", 10)});
 }
 
-ConsultasEnviadas ConsultasReceitaArrecadada(const Gerador& g) { return {DaEntidade(g, ConsultaReceitaArrecadada(g))}; }
+ConsultasEnviadas ConsultasReceitaArrecadada(const Gerador& g) {
+    return {DaEntidadeNaConsulta(g, ConsultaReceitaArrecadada(g))};
+}
 
 void ReceitaArrecadada(Gerador& g) {
     if (!g.CRIAR_ARQ(g.Tipo_Arq, "ReceitaArrecadada.xml")) return;

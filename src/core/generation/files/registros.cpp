@@ -42,8 +42,8 @@ void geraCadastro(Gerador& g, const char* arquivo, Dataset leiaute, const Consul
                   const std::function<void(Dataset&)>& preenche, const char* arquivoCriar = nullptr) {
     if (!g.CRIAR_ARQ(g.Tipo_Arq, arquivoCriar ? arquivoCriar : arquivo)) return;
     g.SQL(sql);
-    if (!g.percorre(leiaute, preenche)) return;
-    g.Fecha_arq(g.Tipo_Arq, arquivo, leiaute.quantidade(), leiaute);
+    if (!g.percorreGravando(arquivo, leiaute, preenche)) return;
+    g.fechaGravacao(arquivo, leiaute);
 }
 
 const char* const kCadcli = " UNION SELECT B.EMPRESA, B.CGC, B.MEXER, '99', B.CLNT1 FROM CADCLI B";
@@ -137,7 +137,7 @@ Dataset LeiauteFuncao() {
 }
 
 ConsultasEnviadas ConsultasFuncao(const Gerador& g) {
-    return {DaEntidade(
+    return {DaEntidadeNaConsulta(
         g, consulta(g, "A.FUNCAO AS CODFUNCAO, C.NOME", "INNER JOIN TABFUNCAO C ON C.FUNCAO = A.FUNCAO"))};
 }
 
@@ -157,7 +157,7 @@ Dataset LeiauteSubFuncao() {
 }
 
 ConsultasEnviadas ConsultasSubFuncao(const Gerador& g) {
-    return {DaEntidade(g, consulta(g, "A.SUBFUNCAO AS CODSUBFUNCAO, C.NOME",
+    return {DaEntidadeNaConsulta(g, consulta(g, "A.SUBFUNCAO AS CODSUBFUNCAO, C.NOME",
                                    "INNER JOIN TABSUBFUNCAO C ON C.SUBFUNCAO = A.SUBFUNCAO"))};
 }
 
@@ -189,7 +189,7 @@ ConsultasEnviadas ConsultasPrograma(const Gerador& g) {
                             "INNER JOIN TABPROGRAMA C ON C.PROGRAMA = D.PROGRAMA")
             : ramo("DESDIS", "A.PROGRAMA AS CODPROGRAMA, " + colunasPrograma,
                    "INNER JOIN TABPROGRAMA C ON C.PROGRAMA = A.PROGRAMA");
-    return {DaEntidade(g, std::move(sql))};
+    return {DaEntidadeNaConsulta(g, std::move(sql))};
 }
 
 void Programa(Gerador& g) {
@@ -215,7 +215,7 @@ Dataset LeiauteProjAtiv() {
 }
 
 ConsultasEnviadas ConsultasProjAtiv(const Gerador& g) {
-    return {DaEntidade(g, consulta(g,
+    return {DaEntidadeNaConsulta(g, consulta(g,
                                    "A.PROJATIV AS CODPROJATIVIDADE, C.NOME, "
                                    "CASE WHEN B.TIPO = 8 THEN '01' ELSE '02' END AS IDENTIFICADOR",
                                    "INNER JOIN TABPROJATIV C ON C.PROJATIV = A.PROJATIV"))};

@@ -141,14 +141,14 @@ std::string ConsultaCredor(const std::string& fimPeriodo) {
 }
 
 ConsultasEnviadas ConsultasRecursoVinculado(const Gerador& g) {
-    return {DaEntidade(g, ConsultaRecursoVinculado())};
+    return {DaEntidadeNaConsulta(g, ConsultaRecursoVinculado())};
 }
 
 ConsultasEnviadas ConsultasRubricaRecDespesa(const Gerador& g) {
     return {NaBase(ConsultaRubricaRecDespesa(g.Entidade))};
 }
 
-ConsultasEnviadas ConsultasCredor(const Gerador& g) { return {DaEntidade(g, ConsultaCredor(g.dtfim))}; }
+ConsultasEnviadas ConsultasCredor(const Gerador& g) { return {DaEntidadeNaConsulta(g, ConsultaCredor(g.dtfim))}; }
 
 Dataset LeiauteRecursoVinculado() {
     return CriaLeiaute("RecursoVinculado",

@@ -124,7 +124,7 @@ Dataset LeiauteContaDisponibilidade() {
                         Texto("CodAgenciaBanco", 5), Texto("NumContaCorrente", 20), Texto("Classificacao", 1)});
 }
 
-ConsultasEnviadas ConsultasContaDisponibilidade(const Gerador& g) { return {DaEntidade(g, kConsultaContas)}; }
+ConsultasEnviadas ConsultasContaDisponibilidade(const Gerador& g) { return {DaEntidadeNaConsulta(g, kConsultaContas)}; }
 
 void ContaDisponibilidade(Gerador& g) {
     Dataset ds = LeiauteContaDisponibilidade();
@@ -164,7 +164,9 @@ Dataset LeiauteTransferencias() {
          Texto("NumContaBancariaCreditada", 20), Texto("Valor", 15), Texto("Descricao", 255)});
 }
 
-ConsultasEnviadas ConsultasTransferencias(const Gerador& g) { return {DaEntidade(g, consultaTransferencias(g))}; }
+ConsultasEnviadas ConsultasTransferencias(const Gerador& g) {
+    return {DaEntidadeNaConsulta(g, consultaTransferencias(g))};
+}
 
 void Transferencias(Gerador& g) {
     Dataset ds = LeiauteTransferencias();
@@ -195,7 +197,9 @@ Dataset LeiauteRecDespExtraOrcamentarias() {
          Texto("NumDocumento", 10)});
 }
 
-ConsultasEnviadas ConsultasRecDespExtraOrcamentarias(const Gerador& g) { return {DaEntidade(g, consultaExtras(g))}; }
+ConsultasEnviadas ConsultasRecDespExtraOrcamentarias(const Gerador& g) {
+    return {DaEntidadeNaConsulta(g, consultaExtras(g))};
+}
 
 void RecDespExtraOrcamentarias(Gerador& g) {
     Dataset ds = LeiauteRecDespExtraOrcamentarias();
