@@ -128,7 +128,8 @@ protected:
             l >> pid;
             if (principal.empty()) principal = pid;
             if (pid != principal) continue;
-            std::string resto = linha.substr(pid.size() + 1);
+            // O strace alinha o PID à esquerda em cinco colunas: "4721  rename(", "12345 rename(".
+            std::string resto = linha.substr(std::min(linha.find_first_not_of(' ', pid.size()), linha.size()));
             auto parentese = resto.find('(');
             if (parentese == std::string::npos || resto.starts_with("<...") || resto.starts_with("+++")) continue;
             const std::string chamada = resto.substr(0, parentese);

@@ -375,7 +375,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "LeisOrcamentarias.xml\tImpeditivo\tLeisOrcamentarias.xml não foi gravado pela última geração desta "
                 "pasta: é de outra geração.\n"},
         // Arquivo do usuário, que a remessa não tem: não é da comparação com o registro.
-        Mistura{"NotaDoUsuario", [](const fs::path& p) { grava(p / "nota.txt", "do usuário"); }, ""},
+        // A nota do usuário não é comparada com o registro: só o aviso do arquivo estranho.
+        Mistura{"NotaDoUsuario", [](const fs::path& p) { grava(p / "nota.txt", "do usuário"); },
+                "nota.txt\tIndicativo\tnota.txt não é arquivo de remessa nenhuma.\n"},
         Mistura{"RegistroDanificado",
                 [](const fs::path& p) {
                     std::ofstream(ArquivoDoRegistro(p), std::ios::app) << "Orgao.xml\tmuitos\tabc\n";
