@@ -53,8 +53,9 @@ std::string FraseDaBiblioteca(const std::filesystem::filesystem_error& e) {
     for (const std::filesystem::path* p : {&e.path1(), &e.path2()}) {
         const std::string c = "[" + p->string() + "]";
         if (p->empty()) continue;
-        for (std::size_t i = t.find(c); i != std::string::npos; i = t.find(c, i))
-            t.replace(i, c.size(), "[" + CaminhoNaMensagem(*p) + "]");
+        const std::string curto = "[" + CaminhoNaMensagem(*p) + "]";
+        for (std::size_t i = t.find(c); i != std::string::npos; i = t.find(c, i + curto.size()))
+            t.replace(i, c.size(), curto);
     }
     return t;
 }

@@ -1,6 +1,8 @@
 // AppException pela classe da exceção: motor, acesso a dados (com os erros reais da camada
 // de conjuntos de dados), conversão e qualquer outra (estrutura, conexão perdida, genérica).
+#include <filesystem>
 #include <functional>
+#include <system_error>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +56,24 @@ TEST(AppException, ConversaoEmPortuguesNaCaixaDoProduto) {
                           Caso{[] { throw ErroConversao::data("d'água"); }, "'d'água' não é uma data válida"},
                           Caso{[] { throw ErroConversao("valor estranho"); }, "valor estranho"}})
         EXPECT_EQ(unicoTexto(traduzODe(c.converte)), prefixo + c.texto);
+}
+
+// Falha da biblioteca de arquivos: a operação e o motivo em português, o que fazer, e a frase
+// inglesa numa linha própria, com o caminho encurtado quando é enorme.
+TEST(AppException, FalhaDeArquivoEmPortuguesComAFraseDaBibliotecaAParte) {
+    namespace fs = std::filesystem;
+    const auto erro = [](const fs::path& p, std::errc c) {
+        return [p, c] { throw fs::filesystem_error("cannot create directories", p, std::make_error_code(c)); };
+    };
+    const std::string curto = unicoTexto(traduzODe(erro("/srv/kova/SAIDA", std::errc::read_only_file_system)));
+    EXPECT_NE(curto.find("não foi possível criar a pasta /srv/kova/SAIDA: o disco só permite leitura.\r"),
+              std::string::npos) << curto;
+    EXPECT_NE(curto.find("\rSistema: filesystem error: cannot create directories: Read-only file system "
+                         "[/srv/kova/SAIDA]"),
+              std::string::npos) << curto;
+    const std::string longo = unicoTexto(traduzODe(erro("/" + std::string(10000, 'a'), std::errc::filename_too_long)));
+    EXPECT_LT(longo.size(), 1000u);
+    EXPECT_NE(longo.find("(10001 caracteres)"), std::string::npos) << longo;
 }
 
 struct CasoOutro {
