@@ -67,7 +67,8 @@ private:
 };
 
 bool leRegistros(const fs::path& arquivo, std::function<void(std::span<const ElementoLido>)> f) {
-    if (!fs::is_regular_file(arquivo)) return false;
+    std::error_code erro;  // um atalho em laço ou um arquivo ilegível: a conferência da pasta já o acusa
+    if (!fs::is_regular_file(arquivo, erro)) return false;
     LeitorRegistros leitor(std::move(f));
     return LeArquivoRemessa(arquivo, leitor).bemFormado;
 }
@@ -129,7 +130,8 @@ fs::path PastaAnteriorVizinha(const fs::path& pasta) {
     const std::string nome = NomeDaPastaAnterior(pasta);
     if (nome.empty()) return {};
     const fs::path vizinha = semBarraFinal(pasta).parent_path() / nome;
-    return fs::is_directory(vizinha) ? vizinha : fs::path();
+    std::error_code erro;
+    return fs::is_directory(vizinha, erro) ? vizinha : fs::path();
 }
 
 ConfereContinuidade::ConfereContinuidade(const fs::path& pasta, const fs::path& anterior, bool indicada,

@@ -28,8 +28,16 @@ struct Diferenca {
 class ArquivosDaPasta {
 public:
     explicit ArquivosDaPasta(const fs::path& pasta) : pasta_(pasta) {
-        for (const auto& e : fs::directory_iterator(pasta))
-            if (e.is_regular_file()) tamanhos_[e.path().filename().string()] = e.file_size();
+        // Um atalho em laço ou um arquivo sem permissão fica com um tamanho que nenhum registro
+        // tem: é um arquivo que não é o que a geração gravou (e a leitura da pasta já o acusou).
+        std::error_code erro;
+        for (fs::directory_iterator i(pasta, erro), fim; !erro && i != fim; i.increment(erro)) {
+            std::error_code doArquivo;
+            const bool comum = i->is_regular_file(doArquivo);
+            if (!comum && !doArquivo) continue;  // pasta do usuário, atalho para pasta
+            const std::uintmax_t tamanho = comum ? i->file_size(doArquivo) : 0;
+            tamanhos_[i->path().filename().string()] = doArquivo ? std::uintmax_t(-1) : tamanho;
+        }
     }
     const std::map<std::string, std::uintmax_t>& tamanhos() const { return tamanhos_; }
     // O SHA-256 do arquivo; um arquivo que não se lê dá o motivo, que nenhum SHA-256 iguala.
@@ -71,8 +79,10 @@ std::vector<Diferenca> diferencas(const ArquivosGeracao& geracao, ArquivosDaPast
             r.push_back({Regra::Retirado, a.nome});
         else if (achado->second != a.tamanho)
             r.push_back({Regra::Alterado, a.nome,
-                         "tem " + std::to_string(achado->second) + " bytes; a geração gravou " +
-                             std::to_string(a.tamanho)});
+                         achado->second == std::uintmax_t(-1)
+                             ? std::string("não se pode ler o arquivo")
+                             : "tem " + std::to_string(achado->second) + " bytes; a geração gravou " +
+                                   std::to_string(a.tamanho)});
         else if (const std::string& resumo = pasta.sha256(a.nome); resumo != a.sha256)
             r.push_back({Regra::Alterado, a.nome,
                          resumo.size() == 64 ? "o conteúdo (SHA-256) difere do que a geração gravou" : resumo});

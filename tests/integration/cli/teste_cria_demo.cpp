@@ -82,10 +82,11 @@ TEST(CriaDemo, FalhasEmPortuguesPeloTratador) {
         Resultado r = criaDemo(c.argumentos, c.ambiente);
         EXPECT_EQ(r.saida, 1) << r.texto;
         for (const std::string& e : c.esperados) EXPECT_NE(r.texto.find(e), std::string::npos) << r.texto;
-        // A mensagem começa em português (o texto do motor só vem depois, na linha "Firebird:"
-        // para o suporte), e o texto inglês da biblioteca não aparece.
+        // A mensagem começa em português; o texto inglês do motor ou da biblioteca só vem depois,
+        // numa linha própria para o suporte ("Firebird:", "Sistema:"), nunca colado ao texto.
         EXPECT_TRUE(r.texto.starts_with(c.esperados[0])) << r.texto;
-        EXPECT_EQ(r.texto.find("filesystem error"), std::string::npos) << r.texto;
+        const auto ingles = r.texto.find("filesystem error");
+        if (ingles != std::string::npos) EXPECT_EQ(r.texto.rfind("\nSistema: ", ingles), ingles - 10) << r.texto;
     }
     EXPECT_FALSE(fs::exists(tmp.caminho() / "demo1" / "KOVA.INI"));
     EXPECT_EQ(teste::LeArquivo(existente / "KOVA.INI"), "[KOVA]\nAno=2017\n");
