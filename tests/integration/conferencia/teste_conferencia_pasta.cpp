@@ -337,6 +337,11 @@ TEST_P(PastaMexida, ComparadaComORegistro) {
     std::string esperado = m.esperado;
     if (auto marca = esperado.find("{pasta}"); marca != std::string::npos)
         esperado.replace(marca, 7, copia.caminho().string());
+    // O tamanho do Orgao.xml gravado, lido aqui e não na lista dos casos (que o gtest monta ao
+    // listar os testes, antes de haver demonstração).
+    const auto bytes = fs::file_size(original / "Orgao.xml");
+    for (auto [marca, valor] : {std::pair{std::string("{bytes+2}"), bytes + 2}, std::pair{std::string("{bytes}"), bytes}})
+        if (auto i = esperado.find(marca); i != std::string::npos) esperado.replace(i, marca.size(), std::to_string(valor));
     const std::string todos = problemas(pasta);
     const std::string fim = todos.substr(todos.size() - std::min(todos.size(), esperado.size()));
     EXPECT_EQ(fim, esperado) << todos;
@@ -360,11 +365,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "(SHA-256) difere do que a geração gravou.\n"},
         Mistura{"OutroTamanho",
                 [](const fs::path& p) { std::ofstream(p / "Orgao.xml", std::ios::app | std::ios::binary) << "\r\n"; },
-                [] {
-                    auto t = fs::file_size(RemessasDemo::instancia().remessa("02") / "Orgao.xml");
-                    return "Orgao.xml\tImpeditivo\tOrgao.xml não é o arquivo que a geração gravou: tem " +
-                           std::to_string(t + 2) + " bytes; a geração gravou " + std::to_string(t) + ".\n";
-                }()},
+                "Orgao.xml\tImpeditivo\tOrgao.xml não é o arquivo que a geração gravou: tem {bytes+2} bytes; a "
+                "geração gravou {bytes}.\n"},
         Mistura{"Retirado", [](const fs::path& p) { fs::remove(p / "Credor.xml"); },
                 "Credor.xml\tImpeditivo\tCredor.xml foi gravado pela geração e não está mais na pasta.\n"},
         Mistura{"DeOutraRemessa",
