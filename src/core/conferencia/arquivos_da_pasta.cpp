@@ -13,6 +13,7 @@
 #include "erros.h"
 #include "errors/motivo_sistema.h"
 #include "generation/tabela_geradores.h"
+#include "text/rotinas_texto.h"
 
 namespace tceal {
 
@@ -20,18 +21,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string minusculas(std::string t) {
-    std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return t;
-}
-
 // Os nomes (em minúsculas, com ".xml") dos arquivos de alguma remessa.
 const std::set<std::string>& nomesDeRemessa() {
     static const std::set<std::string> nomes = [] {
         std::set<std::string> r;
         for (const LinhaGerador& linha : TabelaGeradores()) {
             const std::string nome = linha.arquivo;
-            r.insert(minusculas(nome.substr(0, nome.rfind('.')) + ".xml"));
+            r.insert(Minusculas(nome.substr(0, nome.rfind('.')) + ".xml"));
         }
         return r;
     }();
@@ -65,7 +61,7 @@ std::string motivoIlegivel(const fs::path& arquivo) {
 
 std::map<std::string, fs::path> ArquivosConferidos(const fs::path& pasta, ProblemasConferencia& p) {
     std::map<std::string, std::vector<std::string>> porNome;  // minúsculas -> nomes como estão
-    for (const std::string& nome : nomesDa(pasta)) porNome[minusculas(nome)].push_back(nome);
+    for (const std::string& nome : nomesDa(pasta)) porNome[Minusculas(nome)].push_back(nome);
 
     std::map<std::string, fs::path> arquivos;
     for (const auto& [chave, nomes] : porNome) {

@@ -15,17 +15,13 @@
 #include "erros.h"
 #include "generation/cancelamento.h"
 #include "generation/tabela_geradores.h"
+#include "text/rotinas_texto.h"
 
 namespace tceal {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string minusculas(std::string t) {
-    std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return t;
-}
 
 // O nome do arquivo como as regras o escrevem: o da tabela, com ".xml".
 std::string nomeNaRemessa(const LinhaGerador& linha) {
@@ -38,7 +34,7 @@ std::map<std::string, fs::path> arquivosDa(const fs::path& pasta) {
     std::map<std::string, fs::path> r;
     std::error_code erro;  // um atalho em laço não é arquivo comum; a pasta ilegível já foi acusada
     for (fs::directory_iterator i(pasta, erro), fim; !erro && i != fim; i.increment(erro))
-        if (i->is_regular_file(erro)) r[minusculas(i->path().filename().string())] = i->path();
+        if (i->is_regular_file(erro)) r[Minusculas(i->path().filename().string())] = i->path();
     return r;
 }
 
@@ -111,7 +107,7 @@ void confereArquivo(const fs::path& caminho, const std::string& arquivo, const D
     else if (!r.bemFormado)
         p.acusa(RegraDe(Regra::BemFormado),
                 {.arquivo = arquivo, .valor = r.erro, .linha = std::to_string(r.linhaErro)});
-    else if (minusculas(r.codificacao) != "iso-8859-1")
+    else if (Minusculas(r.codificacao) != "iso-8859-1")
         p.acusa(RegraDe(Regra::Codificacao),
                 {.arquivo = arquivo, .valor = r.codificacao.empty() ? "UTF-8 (sem declaração)" : r.codificacao});
     a.referencias.terminaArquivo(r.bemFormado);
@@ -150,7 +146,7 @@ bool ConferePasta(const fs::path& pasta, ProblemasConferencia& p, const fs::path
     for (const LinhaGerador& linha : TabelaGeradores()) {
         if (CancelaGeracao) return false;
         const std::string arquivo = nomeNaRemessa(linha);
-        auto achado = arquivos.find(minusculas(arquivo));
+        auto achado = arquivos.find(Minusculas(arquivo));
         // Sem saber a referência, só os arquivos de todas as referências são exigidos.
         const bool pertence = rr.empty() ? linha.referencias == Referencias::Todas : daReferencia(linha, rr);
         const std::string referencia = rr.empty() ? "desconhecida" : rr;

@@ -10,20 +10,16 @@
 #include "config/caminho_base.h"
 #include "generation/gerador.h"
 #include "interacao.h"
+#include "text/rotinas_texto.h"
 
 namespace tceal {
 
 namespace {
 
-std::string minusculas(std::string t) {
-    std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return t;
-}
-
 // A linha do arquivo na lista de situação ("Orgao.XML" para o "Orgao.xml" da conferência).
 LinhaArquivo* linhaDe(Gerador& g, const std::string& arquivo) {
     for (LinhaArquivo& l : g.LinhasArquivos)
-        if (minusculas(l.linha.arquivo) == minusculas(arquivo)) return &l;
+        if (Minusculas(l.linha.arquivo) == Minusculas(arquivo)) return &l;
     return nullptr;
 }
 

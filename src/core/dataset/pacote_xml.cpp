@@ -12,6 +12,7 @@
 #include "erros.h"
 #include "text/cp1252.h"
 #include "text/utf8.h"
+#include "text/rotinas_texto.h"
 
 namespace tceal::pacote {
 
@@ -20,11 +21,6 @@ namespace {
 struct LiberaContexto {
     void operator()(xmlParserCtxt* ctxt) const { xmlFreeParserCtxt(ctxt); }
 };
-
-std::string minusculas(std::string t) {
-    std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return t;
-}
 
 // Valor de encoding="..." da declaração <?xml ...?>, em minúsculas; vazio quando não há.
 std::string codificacaoDeclarada(std::string_view bytes) {
@@ -37,7 +33,7 @@ std::string codificacaoDeclarada(std::string_view bytes) {
     if (p == std::string_view::npos) return {};
     std::size_t fim = declaracao.find(declaracao[p], p + 1);
     if (fim == std::string_view::npos) return {};
-    return minusculas(std::string(declaracao.substr(p + 1, fim - p - 1)));
+    return Minusculas(std::string(declaracao.substr(p + 1, fim - p - 1)));
 }
 
 bool utf16(std::string_view bytes) { return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"); }

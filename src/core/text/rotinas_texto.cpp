@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cctype>
 #include "text/rotinas_texto.h"
 
 #include <cmath>
@@ -160,5 +162,10 @@ std::string RemoveControles(std::string_view texto) {
 }
 
 std::string VersaoExe() { return TCEAL_VERSAO; }
+
+std::string Minusculas(std::string texto) {
+    std::transform(texto.begin(), texto.end(), texto.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return texto;
+}
 
 }  // namespace tceal

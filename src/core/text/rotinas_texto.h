@@ -29,4 +29,7 @@ std::string RemoveControles(std::string_view texto);
 // Versão do executável: maior.menor.revisão.compilação.
 std::string VersaoExe();
 
+// As letras ASCII em minúsculas (nomes de arquivo e de codificação comparados sem caixa).
+std::string Minusculas(std::string texto);
+
 }  // namespace tceal
